@@ -15,7 +15,7 @@ import datetime
 import json
 import sys
 
-TOOLS = ("endohedral", "cat", "unix2dos -n")
+TOOLS = ("endohedral", "cat", "dd", "unix2dos -n")
 MIB = 1024 * 1024
 # Linux sums a process's page counts only roughly (per CPU), so peaks this close
 # are the same memory.
@@ -35,6 +35,11 @@ def seconds(value):
 
 def ratio(value, reference):
     return "–" if value is None else f"{value / reference:.2f}"
+
+
+def ratio_to(times, reference):
+    """The program's time as a multiple of reference's, or "–" where it did not run."""
+    return "–" if reference not in times else ratio(times["endohedral"], times[reference])
 
 
 def size(count):
@@ -64,23 +69,23 @@ def table_line(cells):
 
 
 def figures_table(rows):
-    lines = [table_line(["", "cage", *TOOLS, "endohedral ÷ cat",
+    lines = [table_line(["", "cage", *TOOLS, "endohedral ÷ cat", "endohedral ÷ dd",
                          "unix2dos -n ÷ cat", "endohedral peak RSS", "cat peak RSS"]),
-             table_line(["---", "---:"] + ["---:"] * 7)]
+             table_line(["---", "---:"] + ["---:"] * 9)]
     for row in rows:
         times = row["times"]
         cat = times["cat"]
         name = row["label"] if row["kind"] == "whole" else f"copy of {row['label']}"
         lines.append(table_line([
             name, size(row["bytes"]), *(seconds(times.get(tool)) for tool in TOOLS),
-            ratio(times["endohedral"], cat), ratio(times.get("unix2dos -n"), cat),
-            f"{row['peak']} KiB", f"{row['cat peak']} KiB"]))
+            ratio(times["endohedral"], cat), ratio_to(times, "dd"),
+            ratio(times.get("unix2dos -n"), cat), f"{row['peak']} KiB", f"{row['cat peak']} KiB"]))
         if "fresh" in row:
             fresh = row["fresh"]
             lines.append(table_line([
                 name + ", into a new file", size(row["bytes"]),
-                seconds(fresh["endohedral"]), seconds(fresh["cat"]), "–",
-                ratio(fresh["endohedral"], fresh["cat"]), "–", "", ""]))
+                seconds(fresh["endohedral"]), seconds(fresh["cat"]), seconds(fresh["dd"]), "–",
+                ratio(fresh["endohedral"], fresh["cat"]), ratio_to(fresh, "dd"), "–", "", ""]))
     return lines
 
 
@@ -129,10 +134,17 @@ def report(quick, machine_path, rows_path):
         "",
         "- endohedral: `endohedral < answers > /dev/null` (answers: `12`, `Xe`), writing `C1280.xyz`",
         "- cat: `cat Input/C1280.inp > C1280.xyz` (for the copies: `> cat.xyz`)",
+        "- dd: `dd if=Input/C1280.inp of=dd.xyz bs=128K` (the copies only)",
         "- unix2dos -n: `unix2dos -q -n Input/C1280.inp unix2dos.xyz`",
         "",
+        "GNU cat copies inside the kernel (`copy_file_range`), so the bytes never",
+        "reach it; a program that converts them must read and write each one.",
+        "dd, a plain read/write copy with the program's 128 KiB blocks, shows what",
+        "that costs before any conversion is done.",
+        "",
         "Each command writes over its output of the run before, as a user running it",
-        "again does. The rows \"into a new file\" remove the outputs before each run",
+        "again does, after a `sync` so that no run waits for the write-back of the",
+        "run before. The rows \"into a new file\" remove the outputs before each run",
         "(hyperfine `--prepare`), so that no command pays for truncating the last",
         "output and having it written back to the disk: they show the work of the",
         "copy alone. Peak RSS is the median of `/usr/bin/time -v`'s maximum resident",
