@@ -34,7 +34,9 @@ def seconds(value):
 
 
 def ratio(value, reference):
-    return "–" if value is None else f"{value / reference:.2f}"
+    # hyperfine subtracts the shell's start-up time, so a command that takes less
+    # can come out as 0 s; such a reference gives no ratio.
+    return "–" if value is None or reference <= 0 else f"{value / reference:.2f}"
 
 
 def ratio_to(times, reference):
@@ -89,19 +91,24 @@ def figures_table(rows):
     return lines
 
 
+def ratio_check(name, times, reference, limit, strict=False):
+    """A target on the program's time as a multiple of reference's."""
+    if times[reference] <= 0:
+        return (name, f"no figure for {reference}", False)
+    value = times["endohedral"] / times[reference]
+    return (name, f"{value:.2f} × {reference}", value < limit if strict else value <= limit)
+
+
 def targets_table(rows):
     whole = next(row for row in rows if row["kind"] == "whole")
     copies = [row for row in rows if row["kind"] == "copy"]
     smallest, largest = copies[0], copies[-1]
-    whole_ratio = whole["times"]["endohedral"] / whole["times"]["cat"]
-    copy_ratio = largest["times"]["endohedral"] / largest["times"]["cat"]
-    against_unix2dos = largest["times"]["endohedral"] / largest["times"]["unix2dos -n"]
     peaks = (smallest["peak"], largest["peak"])
     checks = [
-        ("C1280 whole run within 1.2 × cat", f"{whole_ratio:.2f} × cat", whole_ratio <= 1.2),
-        (f"copy of {largest['label']} within 1.5 × cat", f"{copy_ratio:.2f} × cat", copy_ratio <= 1.5),
-        (f"copy of {largest['label']} faster than unix2dos -n", f"{against_unix2dos:.2f} × unix2dos -n",
-         against_unix2dos < 1),
+        ratio_check("C1280 whole run within 1.2 × cat", whole["times"], "cat", 1.2),
+        ratio_check(f"copy of {largest['label']} within 1.5 × cat", largest["times"], "cat", 1.5),
+        ratio_check(f"copy of {largest['label']} faster than unix2dos -n", largest["times"],
+                    "unix2dos -n", 1, strict=True),
         (f"peak memory the same for {smallest['label']} and {largest['label']}, "
          "at most 2 MiB", f"{peaks[0]} KiB and {peaks[1]} KiB",
          abs(peaks[0] - peaks[1]) <= SAME_PEAK_KIB and max(peaks) <= 2048),
