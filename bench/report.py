@@ -33,10 +33,16 @@ def seconds(value):
     return f"{value:.3g} s" if value >= 1 else f"{value * 1000:.3g} ms"
 
 
+def multiple(value, reference):
+    """value as a multiple of reference, or None where there is no figure. hyperfine
+    subtracts the shell's start-up time, so a command that takes less can come out
+    as 0 s; such a reference gives no multiple."""
+    return None if value is None or reference is None or reference <= 0 else value / reference
+
+
 def ratio(value, reference):
-    # hyperfine subtracts the shell's start-up time, so a command that takes less
-    # can come out as 0 s; such a reference gives no ratio.
-    return "–" if value is None or reference <= 0 else f"{value / reference:.2f}"
+    times = multiple(value, reference)
+    return "–" if times is None else f"{times:.2f}"
 
 
 def ratio_to(times, reference):
@@ -93,9 +99,9 @@ def figures_table(rows):
 
 def ratio_check(name, times, reference, limit, strict=False):
     """A target on the program's time as a multiple of reference's."""
-    if times[reference] <= 0:
+    value = multiple(times["endohedral"], times[reference])
+    if value is None:
         return (name, f"no figure for {reference}", False)
-    value = times["endohedral"] / times[reference]
     return (name, f"{value:.2f} × {reference}", value < limit if strict else value <= limit)
 
 
