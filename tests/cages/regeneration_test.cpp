@@ -52,7 +52,7 @@ TEST(Regeneration, WritesTheCommittedFilesByteForByte) {
             << entry.path().filename() << " differs from the generator's output";
     }
     EXPECT_EQ(files, 12);
-    EXPECT_EQ(readText(svg), readText(gallery)) << "docs/cages.svg differs from the generator's output";
+    EXPECT_EQ(readText(svg), readText(gallery)) << "doc/cages.svg differs from the generator's output";
 }
 
 // `{tmp}` in the arguments stands for a fresh folder holding a regular file `file`.

@@ -5,7 +5,7 @@
 // Writes OUTPUT_DIR/C60.inp ... OUTPUT_DIR/C1280.inp (creating OUTPUT_DIR if needed) and,
 // if SVG_PATH is given, the gallery picture there. Prints one line per cage: its bonds,
 // radii and the time it took. The files are the same, byte for byte, on every run.
-// From the source tree:  build/tools/cagegen/cagegen Input docs/cages.svg
+// From the source tree:  build/tools/cagegen/cagegen Input doc/cages.svg
 // Exit status: 0 on success, 1 if a cage cannot be relaxed or a file cannot be written,
 // 2 on wrong usage.
 
