@@ -31,6 +31,7 @@ for candidate in /usr/bin/python3 python3; do
 done
 [ -n "$python" ] || skip "no Python that can import ase (apt-get install python3-ase)"
 
+# The recipe exactly as the README shows it: the documented one is the tested one.
 recipe=$(sed -n 's/^ *\({ wc -l < C60\.xyz;.*\)$/\1/p' "$source_dir/README.md")
 case $recipe in
   '') fail "README.md shows no recipe that starts with '{ wc -l < C60.xyz;'" ;;
