@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <regex>
 #include <set>
@@ -157,15 +158,108 @@ TEST(C60, BondsMatchElectronDiffraction) {
     EXPECT_NEAR(mean.at(false), 1.401, 0.005);
 }
 
-TEST(C70, BondsLieInTheExperimentalRange) {
-    const auto atoms = readAtoms(inputDir / "C70.inp");
+double meanBond(const std::vector<Point>& atoms) {
     const auto graph = bondGraph(atoms, bondCutoff);
+    double sum = 0.0;
+    int count = 0;
     for (std::size_t i = 0; i < atoms.size(); ++i)
         for (int j : graph[i]) {
-            EXPECT_GE(norm(atoms[i] - atoms[j]), 1.37) << i + 1 << "-" << j + 1;
-            EXPECT_LE(norm(atoms[i] - atoms[j]), 1.48) << i + 1 << "-" << j + 1;
+            sum += norm(atoms[i] - atoms[j]);
+            ++count;
         }
+    return sum / count;
 }
+
+// The atoms on C70's equator, z = 0, five bonded pairs between the two halves' belts.
+std::vector<int> equatorialAtoms(const std::vector<Point>& atoms) {
+    std::vector<int> result;
+    for (std::size_t i = 0; i < atoms.size(); ++i)
+        if (std::abs(atoms[i].z) < 1e-6) result.push_back(static_cast<int>(i));
+    return result;
+}
+
+// Gas-phase electron diffraction: mean bond 1.434 Å (Hedberg et al., JACS 119 (1997) 5314).
+TEST(C70, MeanBondMatchesElectronDiffraction) {
+    EXPECT_NEAR(meanBond(readAtoms(inputDir / "C70.inp")), 1.434, 0.005);
+}
+
+// The equatorial bonds have a single-bond-like π order, like C60's 5-6 bonds; neutron
+// diffraction and DFT put them near 1.47 Å.
+// Disabled: the current force field makes them 1.434 Å (see tools/cagegen/forcefield.hpp).
+TEST(C70, DISABLED_EquatorialBondsAreLong) {
+    const auto atoms = readAtoms(inputDir / "C70.inp");
+    const auto graph = bondGraph(atoms, bondCutoff);
+    const auto equator = equatorialAtoms(atoms);
+    ASSERT_EQ(equator.size(), 10u);
+    int bonds = 0;
+    for (int i : equator)
+        for (int j : graph[i])
+            if (i < j && std::abs(atoms[j].z) < 1e-6) {
+                EXPECT_GE(norm(atoms[i] - atoms[j]), 1.45) << i + 1 << "-" << j + 1;
+                ++bonds;
+            }
+    EXPECT_EQ(bonds, 5);
+}
+
+// The waist radius, the equatorial atoms' distance from the five-fold axis, within 1 % of
+// the GFN-FF minimum: 3.578 Å (xtb 6.5.1 `xtb C70.xyz --gfnff --opt`, started from the
+// cage file; GFN2-xTB, `--gfn2`, gives 3.539 Å).
+// Disabled: the current force field keeps the equator too flat, 3.358 Å.
+TEST(C70, DISABLED_WaistRadiusMatchesAnIndependentRelaxation) {
+    const auto atoms = readAtoms(inputDir / "C70.inp");
+    for (int i : equatorialAtoms(atoms))
+        EXPECT_NEAR(std::hypot(atoms[i].x, atoms[i].y), 3.578, 0.01 * 3.578) << "atom " << i + 1;
+}
+
+// Centre of a ring, as a unit vector from the cage's centre.
+Point direction(const std::vector<Point>& atoms, const std::vector<int>& ring) {
+    Point sum{0, 0, 0};
+    for (int i : ring) sum = {sum.x + atoms[i].x, sum.y + atoms[i].y, sum.z + atoms[i].z};
+    const double length = norm(sum);
+    return {sum.x / length, sum.y / length, sum.z / length};
+}
+
+// The hexagons farthest (by angle from the centre) from every pentagon: those at the
+// centres of the icosahedron's faces.
+std::vector<std::vector<int>> faceCentreHexagons(const std::vector<Point>& atoms) {
+    const auto all = rings(atoms, bondGraph(atoms, bondCutoff));
+    std::vector<Point> pentagons;
+    for (const auto& r : all)
+        if (r.size() == 5) pentagons.push_back(direction(atoms, r));
+    std::vector<std::pair<double, const std::vector<int>*>> byDistance;
+    for (const auto& r : all) {
+        if (r.size() != 6) continue;
+        const Point d = direction(atoms, r);
+        double nearest = 1e9;
+        for (const Point& p : pentagons) nearest = std::min(nearest, std::acos(std::min(1.0, dot(d, p))));
+        byDistance.push_back({nearest, &r});
+    }
+    const double farthest = std::max_element(byDistance.begin(), byDistance.end())->first;
+    std::vector<std::vector<int>> result;
+    for (const auto& [distance, ring] : byDistance)
+        if (distance > farthest - 1e-3) result.push_back(*ring);
+    return result;
+}
+
+class GraphiteLimit : public ::testing::TestWithParam<const char*> {};
+
+// Far from any pentagon a large cage is graphene: graphite's bond is 1.4226 Å
+// (a/√3, a = 2.464 Å).
+// Disabled: the current force field gives 1.4245-1.4296 Å there, the faces being under
+// tension in cages this faceted.
+TEST_P(GraphiteLimit, DISABLED_FaceCentreBondsAreGraphitesBond) {
+    const auto atoms = readAtoms(inputDir / (std::string(GetParam()) + ".inp"));
+    const auto hexagons = faceCentreHexagons(atoms);
+    ASSERT_GE(hexagons.size(), 20u);
+    for (const auto& h : hexagons)
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_NEAR(norm(atoms[h[k]] - atoms[h[(k + 1) % 6]]), 1.4226, 0.005)
+                << h[k] + 1 << "-" << h[(k + 1) % 6] + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeCages, GraphiteLimit,
+                         ::testing::Values("C720", "C960", "C980", "C1280"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace cagetest

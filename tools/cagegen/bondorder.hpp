@@ -1,0 +1,19 @@
+#pragma once
+// π bond orders of a cage from its bond graph alone (simple Hückel theory).
+
+#include "cage.hpp"
+
+#include <vector>
+
+namespace cagegen {
+
+// The Coulson bond order of every bond of bonds(cage), in that order: one π electron per
+// atom, all bonds with the same resonance integral. A partly filled degenerate frontier
+// shell (C80, some Goldberg cages) holds its electrons spread evenly over the whole shell,
+// so that the orders keep the cage's full symmetry.
+std::vector<double> piBondOrders(const Cage& cage);
+
+// The order of every bond of graphene in the same theory (Coulson's 0.525).
+inline constexpr double grapheneBondOrder = 0.5249;
+
+}  // namespace cagegen
