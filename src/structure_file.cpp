@@ -1,10 +1,11 @@
 #include "structure_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#if defined(__SSE2__) && !defined(ENDOHEDRAL_SCALAR_COPY)
+#if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -18,10 +19,17 @@ constexpr int kPathBufferSize = 64;         // longer than any catalogue path
 // The guest symbol and the three coordinates with their separators.
 constexpr int kGuestLineSize = kSymbolBufferSize + 64;
 
-// One block of the cage file and its text, where every byte may be a LF; static
-// so that the program's memory is the same for any cage.
+// Text is written in pieces of this size, so that every write ends on a
+// multiple of it in the file: the page cache takes such writes far faster than
+// writes that end anywhere.
+constexpr std::size_t kWriteUnit = 1 << 17;
+
+// One block of the cage file, and the text waiting to be written: less than a
+// write unit, then the text of at most the room left in the unit's worth of cage
+// bytes, where every byte may be a LF. Static, so that the program's memory is
+// the same for any cage.
 unsigned char cageBlock[kBlockSize];
-unsigned char textBlock[2 * kBlockSize];
+unsigned char textBlock[2 * kWriteUnit];
 
 // The stored paths use the Windows separator; other systems get their own.
 void toLocalPath(const char* storedPath, char (&path)[kPathBufferSize]) {
@@ -37,26 +45,43 @@ void reportFileError(const char* path, int error) {
   reportError("%s: %s", path, std::strerror(error));
 }
 
-bool writeGuestLine(int structure, const char* guestSymbol) {
+// Puts the guest line at the start of textBlock; returns its length.
+std::size_t putGuestLine(const char* guestSymbol) {
   const double origin = 0.0;
   char line[kGuestLineSize];
   const int length =
       std::snprintf(line, sizeof line, "%s  %f  %f  %f\r\n", guestSymbol, origin, origin, origin);
-  return writeBlock(structure, reinterpret_cast<const unsigned char*>(line),
-                    static_cast<std::size_t>(length));
+  std::memcpy(textBlock, line, static_cast<std::size_t>(length));
+  return static_cast<std::size_t>(length);
 }
 
-// Converts and writes the size bytes already in cageBlock, then the blocks that
-// follow them in cage, until the end of the file or a 0x1A.
-CopyResult copyBlocks(int cage, std::ptrdiff_t size, int structure) {
-  for (; size > 0; size = readBlock(cage, cageBlock, kBlockSize)) {
-    bool ended = false;
-    const std::size_t length =
-        convertBlock(cageBlock, static_cast<std::size_t>(size), textBlock, ended);
-    if (!writeBlock(structure, textBlock, length)) return CopyResult::kWriteFailed;
-    if (ended) return CopyResult::kCopied;
+// Converts the size bytes already in cageBlock, then the blocks that follow them
+// in cage, until the end of the file or a 0x1A, and writes their text after the
+// pending bytes of text at the start of textBlock. Each step converts a little
+// less cage than the room left in the write unit, as cage text grows by its
+// CRs only, so a unit fills in a few steps and little text is left over.
+CopyResult copyBlocks(int cage, std::ptrdiff_t size, int structure, std::size_t pending) {
+  std::size_t from = 0;
+  bool ended = false;
+  while (size > 0 && !ended) {
+    if (from == static_cast<std::size_t>(size)) {
+      size = readBlock(cage, cageBlock, kBlockSize);
+      from = 0;
+      continue;
+    }
+    const std::size_t room = kWriteUnit - pending;
+    const std::size_t take = std::min(static_cast<std::size_t>(size) - from, room - room / 16);
+    pending += convertBlock(cageBlock + from, take, textBlock + pending, ended);
+    from += take;
+    if (pending >= kWriteUnit) {
+      if (!writeBlock(structure, textBlock, kWriteUnit)) return CopyResult::kWriteFailed;
+      pending -= kWriteUnit;
+      std::memmove(textBlock, textBlock + kWriteUnit, pending);
+    }
   }
-  return size == 0 ? CopyResult::kCopied : CopyResult::kReadFailed;
+  if (size < 0) return CopyResult::kReadFailed;
+  return writeBlock(structure, textBlock, pending) ? CopyResult::kCopied
+                                                   : CopyResult::kWriteFailed;
 }
 
 // Writes one cage byte other than 0x1A as text at out; returns the end of what
@@ -68,7 +93,7 @@ unsigned char* putTextByte(unsigned char byte, unsigned char* out) {
   return out;
 }
 
-#if defined(__SSE2__) && !defined(ENDOHEDRAL_SCALAR_COPY)
+#if defined(__SSE2__)
 // Cage text is almost all plain bytes, so where the processor allows it the copy
 // takes sixteen bytes in one step and handles only the CR, LF and 0x1A in them.
 constexpr std::size_t kStepSize = 16;
@@ -149,7 +174,7 @@ std::size_t convertBlock(const unsigned char* cage, std::size_t size, unsigned c
                          bool& ended) {
   unsigned char* out = text;
   std::size_t from = 0;
-#if defined(__SSE2__) && !defined(ENDOHEDRAL_SCALAR_COPY)
+#if defined(__SSE2__)
   for (; from + kStepReach <= size && !ended; from += kStepSize) {
     out = putTextStep(cage + from, out, ended);
   }
@@ -165,7 +190,7 @@ std::size_t convertBlock(const unsigned char* cage, std::size_t size, unsigned c
 }
 
 CopyResult copyCageText(int cage, int structure) {
-  return copyBlocks(cage, readBlock(cage, cageBlock, kBlockSize), structure);
+  return copyBlocks(cage, readBlock(cage, cageBlock, kBlockSize), structure, 0);
 }
 
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
@@ -186,9 +211,7 @@ bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
     closeFile(cage);
     return false;
   }
-  const CopyResult copied = writeGuestLine(structure, guestSymbol)
-                                ? copyBlocks(cage, firstSize, structure)
-                                : CopyResult::kWriteFailed;
+  const CopyResult copied = copyBlocks(cage, firstSize, structure, putGuestLine(guestSymbol));
   const int error = errno;
   closeFile(cage);
   if (copied != CopyResult::kCopied) {

@@ -7,10 +7,7 @@
 constexpr int kSymbolBufferSize = 256;  // a guest symbol of up to 255 characters and its NUL
 // The cage file is read in blocks of this size, each converted once into the
 // block of text that is written: few system calls, and the same memory for any cage.
-#ifndef ENDOHEDRAL_BLOCK_SHIFT
-#define ENDOHEDRAL_BLOCK_SHIFT 17
-#endif
-constexpr std::size_t kBlockSize = std::size_t{1} << ENDOHEDRAL_BLOCK_SHIFT;
+constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 
 // Writes structureFileName: the guest line, then the text of the cage file at
 // cageFilePath (stored with a backslash separator). Both files follow the Windows

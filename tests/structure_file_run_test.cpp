@@ -234,19 +234,22 @@ void hardLink(const fs::path& cage, const fs::path& structure) {
   fs::create_hard_link(cage, structure);
 }
 
+INSTANTIATE_TEST_SUITE_P(HardLinks, InputIsOutput,
+                         testing::Values(InputIsOutputCase{"Large", hardLink,
+                                                           generatedCage(4 << 20)}),
+                         CaseName());
+
+// A Windows program under Wine can neither make nor follow a symbolic link.
+#if !defined(_WIN32)
 void symbolicLink(const fs::path&, const fs::path& structure) {
   fs::create_symlink(fs::path("Input") / "C60.inp", structure);
 }
 
-// Windows programs under Wine can neither follow nor make these links reliably.
-#if !defined(_WIN32)
 INSTANTIATE_TEST_SUITE_P(
-    Links, InputIsOutput,
-    testing::Values(InputIsOutputCase{"HardLink", hardLink, generatedCage(4 << 20)},
-                    InputIsOutputCase{"SymbolicLink", symbolicLink, generatedCage(1000)},
+    SymbolicLinks, InputIsOutput,
+    testing::Values(InputIsOutputCase{"Small", symbolicLink, generatedCage(1000)},
                     // A copy that read its own output would never reach the end.
-                    InputIsOutputCase{"SymbolicLinkToLineEndsOnly", symbolicLink,
-                                      std::string(1 << 20, '\n')}),
+                    InputIsOutputCase{"LineEndsOnly", symbolicLink, std::string(1 << 20, '\n')}),
     CaseName());
 #endif
 

@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    for (std::size_t i = 0; i < 2 * kBlockSize + 1; ++i) s += "\r\n";
                    return s;
                  }()},
+        CopyCase{"BlocksOfCrsOnly", std::string(2 * kBlockSize, '\r') + "x", "x"},
         CopyCase{"CtrlZEndsTheText", "C  1\nC\x1a  2\nC  3\n", "C  1\r\nC"},
         CopyCase{"CtrlZFirst", "\x1a" "C  1\n", ""},
         CopyCase{"CtrlZLastInABlock", line(kBlockSize - 1) + "\x1a" + "after",
