@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <iterator>
-#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,17 +74,18 @@ int errnoOf(DWORD error) {
   }
 }
 
-std::wstring widePath(const char* path) {
-  const int size = MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path, -1, wide.data(), size);
-  return wide;
+// The program's paths are in the ANSI code page, as the C runtime takes them.
+bool widePath(const char* path, wchar_t (&wide)[kNewFileNameSize]) {
+  if (MultiByteToWideChar(CP_ACP, 0, path, -1, wide, kNewFileNameSize) != 0) return true;
+  errno = ENAMETOOLONG;
+  return false;
 }
 
 bool renameOver(const char* from, const char* to) {
-  if (MoveFileExW(widePath(from).c_str(), widePath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    return true;
-  }
+  wchar_t wideFrom[kNewFileNameSize];
+  wchar_t wideTo[kNewFileNameSize];
+  if (!widePath(from, wideFrom) || !widePath(to, wideTo)) return false;
+  if (MoveFileExW(wideFrom, wideTo, MOVEFILE_REPLACE_EXISTING)) return true;
   errno = errnoOf(GetLastError());
   return false;
 }
@@ -116,9 +118,8 @@ void restoreEndingSignals() {
 }
 
 // Windows cannot hold a signal back.
-struct SignalsHeld {
-  SignalsHeld() {}
-};
+void holdEndingSignals() {}
+void releaseEndingSignals() {}
 
 }  // namespace
 
@@ -143,17 +144,17 @@ bool writeBlock(int file, const unsigned char* bytes, std::size_t size) {
 
 void closeFile(int file) { _close(file); }
 
-std::filesystem::path executableFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return std::filesystem::path(path).parent_path();
-    }
-    path.resize(2 * path.size());
-  }
+bool executableFolder(char* folder, std::size_t size) {
+  constexpr DWORD kLongestPath = 32768;
+  static wchar_t path[kLongestPath];
+  const DWORD length = GetModuleFileNameW(nullptr, path, kLongestPath);
+  if (length == 0 || length == kLongestPath) return false;
+  wchar_t* separator = std::wcsrchr(path, L'\\');
+  if (separator == nullptr) return false;
+  // A drive's root keeps its separator: "C:\".
+  separator[separator == path + 2 ? 1 : 0] = L'\0';
+  return WideCharToMultiByte(CP_ACP, 0, path, -1, folder, static_cast<int>(size), nullptr,
+                             nullptr) != 0;
 }
 
 #else
@@ -220,23 +221,18 @@ void restoreEndingSignals() {
   sigaction(SIGXFSZ, &earlierFileSizeAction, nullptr);
 }
 
+sigset_t earlierSignalMask;
+
 // Holds the ending signals back while the new file comes into being or goes, so
 // that the handler never sees a file that exists without its name recorded.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigemptyset(&signals_);
-    for (const int signal : kEndingSignals) sigaddset(&signals_, signal);
-    sigprocmask(SIG_BLOCK, &signals_, &earlier_);
-  }
-  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &earlier_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
+void holdEndingSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : kEndingSignals) sigaddset(&signals, signal);
+  sigprocmask(SIG_BLOCK, &signals, &earlierSignalMask);
+}
 
- private:
-  sigset_t signals_;
-  sigset_t earlier_;
-};
+void releaseEndingSignals() { sigprocmask(SIG_SETMASK, &earlierSignalMask, nullptr); }
 
 }  // namespace
 
@@ -265,18 +261,15 @@ bool writeBlock(int file, const unsigned char* bytes, std::size_t size) {
 
 void closeFile(int file) { close(file); }
 
-// Linux names the executable in /proc; other systems give an empty path.
-std::filesystem::path executableFolder() {
-  std::string path(256, '\0');
-  for (;;) {
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length < 0) return {};
-    if (static_cast<std::size_t>(length) < path.size()) {
-      path.resize(static_cast<std::size_t>(length));
-      return std::filesystem::path(path).parent_path();
-    }
-    path.resize(2 * path.size());
-  }
+// Linux names the executable in /proc; other systems do not tell.
+bool executableFolder(char* folder, std::size_t size) {
+  const ssize_t length = readlink("/proc/self/exe", folder, size);
+  if (length <= 0 || static_cast<std::size_t>(length) >= size) return false;
+  folder[length] = '\0';
+  char* separator = std::strrchr(folder, '/');
+  if (separator == nullptr) return false;
+  separator[separator == folder ? 1 : 0] = '\0';  // the root keeps its separator
+  return true;
 }
 
 #endif
@@ -303,10 +296,8 @@ void removeNewFile() {
   errno = error;
 }
 
-}  // namespace
-
-bool createNewFile(const char* finalName, int& file) {
-  const SignalsHeld held;
+// createNewFile with the signals held.
+bool createNewFileHeld(const char* finalName, int& file) {
   catchEndingSignals();
   for (int attempt = 0; attempt < kNameAttempts && nameNewFile(finalName, attempt); ++attempt) {
     file = createExclusively(newFileName);
@@ -329,10 +320,8 @@ bool createNewFile(const char* finalName, int& file) {
   return false;
 }
 
-bool replaceWithNewFile(int file, const char* finalName) {
-  newFileDescriptor = -1;
-  const bool closed = closeDescriptor(file);
-  const SignalsHeld held;
+// Renames the closed new file over finalName, with the signals held.
+bool renameNewFileHeld(bool closed, const char* finalName) {
   if (closed && renameOver(newFileName, finalName)) {
     newFileExists = 0;
     restoreEndingSignals();
@@ -342,11 +331,32 @@ bool replaceWithNewFile(int file, const char* finalName) {
   return false;
 }
 
+}  // namespace
+
+// Signals go back to their earlier mask only after the calls above, which keep
+// errno; sigprocmask leaves it alone.
+bool createNewFile(const char* finalName, int& file) {
+  holdEndingSignals();
+  const bool created = createNewFileHeld(finalName, file);
+  releaseEndingSignals();
+  return created;
+}
+
+bool replaceWithNewFile(int file, const char* finalName) {
+  newFileDescriptor = -1;
+  const bool closed = closeDescriptor(file);
+  holdEndingSignals();
+  const bool replaced = renameNewFileHeld(closed, finalName);
+  releaseEndingSignals();
+  return replaced;
+}
+
 void discardNewFile(int file) {
   const int error = errno;
   newFileDescriptor = -1;
   closeDescriptor(file);
-  const SignalsHeld held;
+  holdEndingSignals();
   errno = error;
   removeNewFile();
+  releaseEndingSignals();
 }

@@ -5,7 +5,6 @@
 #define ENDOHEDRAL_FILE_SYSTEM_H
 
 #include <cstddef>
-#include <filesystem>
 
 // Opens an existing file for reading, as bytes. Returns false on failure.
 bool openForReading(const char* path, int& file);
@@ -39,8 +38,10 @@ bool replaceWithNewFile(int file, const char* finalName);
 // Closes and removes the new file, keeping errno.
 void discardNewFile(int file);
 
-// The folder holding the running program's executable, or an empty path when
-// the system does not tell.
-std::filesystem::path executableFolder();
+// Writes the folder holding the running program's executable into folder, a
+// buffer of size bytes, as a NUL-terminated path without a separator at its end
+// (unless it is the root). Returns false when the system does not tell or the
+// path does not fit.
+bool executableFolder(char* folder, std::size_t size);
 
 #endif
