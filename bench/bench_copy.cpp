@@ -1,11 +1,14 @@
-// Throughput of copyCageText over a cage file of a few MiB held in a temporary
-// file, so that the figures include the stdio streams as the program uses them.
+// Throughput of the cage copy: the conversion of blocks in memory alone, and
+// copyCageText between two temporary files, system calls included.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "structure_file.h"
 
@@ -27,31 +30,39 @@ std::string cageText(bool windowsLineEnds) {
   return text;
 }
 
-std::FILE* temporaryFile(std::vector<char>& buffer) {
-  std::FILE* file = std::tmpfile();
-  if (file == nullptr || std::setvbuf(file, buffer.data(), _IOFBF, buffer.size()) != 0) {
-    return nullptr;
+// Argument: 1 for a cage with CR LF ends.
+void ConvertBlock(benchmark::State& state) {
+  const std::string text = cageText(state.range(0) != 0);
+  const std::vector<unsigned char> cage(text.begin(), text.end());
+  std::vector<unsigned char> out(2 * kBlockSize);
+  for (auto _ : state) {
+    for (std::size_t from = 0; from < cage.size(); from += kBlockSize) {
+      bool ended = false;
+      const std::size_t size = std::min(kBlockSize, cage.size() - from);
+      benchmark::DoNotOptimize(convertBlock(cage.data() + from, size, out.data(), ended));
+    }
+    benchmark::ClobberMemory();
   }
-  return file;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-// Arguments: the size of each stream's buffer (the C library's default or the
-// program's), and 1 for a cage with CR LF ends.
+BENCHMARK(ConvertBlock)->ArgNames({"crlf"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Argument: 1 for a cage with CR LF ends.
 void CopyCageText(benchmark::State& state) {
-  const std::string text = cageText(state.range(1) != 0);
-  std::vector<char> cageBuffer(static_cast<std::size_t>(state.range(0)));
-  std::vector<char> structureBuffer(cageBuffer.size());
-  std::FILE* cage = temporaryFile(cageBuffer);
-  std::FILE* structure = temporaryFile(structureBuffer);
+  const std::string text = cageText(state.range(0) != 0);
+  std::FILE* cage = std::tmpfile();
+  std::FILE* structure = std::tmpfile();
   if (cage == nullptr || structure == nullptr ||
-      std::fwrite(text.data(), 1, text.size(), cage) != text.size()) {
+      std::fwrite(text.data(), 1, text.size(), cage) != text.size() || std::fflush(cage) != 0) {
     state.SkipWithError("cannot set up the temporary files");
     return;
   }
   for (auto _ : state) {
-    std::rewind(cage);
-    std::rewind(structure);  // overwrite in place, so the file does not grow
-    if (!copyCageText(cage, structure) || std::fflush(structure) != 0) {
+    // Overwrite in place, so the file does not grow.
+    lseek(fileno(cage), 0, SEEK_SET);
+    lseek(fileno(structure), 0, SEEK_SET);
+    if (copyCageText(fileno(cage), fileno(structure)) != CopyResult::kCopied) {
       state.SkipWithError("the copy failed");
       break;
     }
@@ -61,10 +72,7 @@ void CopyCageText(benchmark::State& state) {
   std::fclose(structure);
 }
 
-BENCHMARK(CopyCageText)
-    ->ArgNames({"stream_buffer", "crlf"})
-    ->ArgsProduct({{BUFSIZ, kStreamBufferSize}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyCageText)->ArgNames({"crlf"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -112,6 +112,8 @@ def targets_table(rows):
     peaks = (smallest["peak"], largest["peak"])
     checks = [
         ratio_check("C1280 whole run within 1.2 × cat", whole["times"], "cat", 1.2),
+        *(ratio_check(f"copy of {row['label']} into a new file within 1.3 × dd", row["fresh"],
+                      "dd", 1.3) for row in copies if row["label"] == "256 MiB"),
         ratio_check(f"copy of {largest['label']} within 1.5 × cat", largest["times"], "cat", 1.5),
         ratio_check(f"copy of {largest['label']} faster than unix2dos -n", largest["times"],
                     "unix2dos -n", 1, strict=True),

@@ -1,30 +1,35 @@
 #include "structure_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "file_system.h"
 #include "report.h"
 
 namespace {
 
 constexpr unsigned char kEndOfText = 0x1A;  // Ctrl-Z ends a text file on Windows
 constexpr int kPathBufferSize = 64;         // longer than any catalogue path
+// The guest symbol and the three coordinates with their separators.
+constexpr int kGuestLineSize = kSymbolBufferSize + 64;
 
-// The streams' buffers: larger than the default so that both files move in few
-// system calls, and static so that the program's memory is the same for any cage.
-char cageStreamBuffer[kStreamBufferSize];
-char structureStreamBuffer[kStreamBufferSize];
+// Text is written in pieces of this size, so that every write ends on a
+// multiple of it in the file: the page cache takes such writes far faster than
+// writes that end anywhere.
+constexpr std::size_t kWriteUnit = 1 << 17;
 
-std::FILE* openStream(const char* path, const char* mode, char (&buffer)[kStreamBufferSize]) {
-  std::FILE* stream = std::fopen(path, mode);
-  // Should setvbuf refuse, the stream keeps its default buffer and still works.
-  if (stream != nullptr) std::setvbuf(stream, buffer, _IOFBF, sizeof buffer);
-  return stream;
-}
+// One block of the cage file, and the text waiting to be written: less than a
+// write unit, then the text of at most the room left in the unit's worth of cage
+// bytes, where every byte may be a LF. Static, so that the program's memory is
+// the same for any cage.
+unsigned char cageBlock[kBlockSize];
+unsigned char textBlock[2 * kWriteUnit];
 
 // The stored paths use the Windows separator; other systems get their own.
 void toLocalPath(const char* storedPath, char (&path)[kPathBufferSize]) {
@@ -40,26 +45,43 @@ void reportFileError(const char* path, int error) {
   reportError("%s: %s", path, std::strerror(error));
 }
 
-// Reads one byte ahead, so that a cage path naming a directory or an unreadable
-// file is noticed before the structure file is created or emptied.
-bool isReadable(std::FILE* cage) {
-  const int first = std::getc(cage);
-  if (first == EOF) return !std::ferror(cage);
-  return std::ungetc(first, cage) != EOF;
-}
-
-bool writeGuestLine(std::FILE* structure, const char* guestSymbol) {
+// Puts the guest line at the start of textBlock; returns its length.
+std::size_t putGuestLine(const char* guestSymbol) {
   const double origin = 0.0;
-  return std::fprintf(structure, "%s  ", guestSymbol) >= 0 &&
-         std::fprintf(structure, "%f  ", origin) >= 0 &&
-         std::fprintf(structure, "%f  ", origin) >= 0 &&
-         std::fprintf(structure, "%f\r\n", origin) >= 0;
+  char line[kGuestLineSize];
+  const int length =
+      std::snprintf(line, sizeof line, "%s  %f  %f  %f\r\n", guestSymbol, origin, origin, origin);
+  std::memcpy(textBlock, line, static_cast<std::size_t>(length));
+  return static_cast<std::size_t>(length);
 }
 
-// Closes and deletes a structure file that could not be written whole.
-void discard(std::FILE* structure, const char* structureFileName) {
-  std::fclose(structure);
-  std::remove(structureFileName);
+// Converts the size bytes already in cageBlock, then the blocks that follow them
+// in cage, until the end of the file or a 0x1A, and writes their text after the
+// pending bytes of text at the start of textBlock. Each step converts a little
+// less cage than the room left in the write unit, as cage text grows by its
+// CRs only, so a unit fills in a few steps and little text is left over.
+CopyResult copyBlocks(int cage, std::ptrdiff_t size, int structure, std::size_t pending) {
+  std::size_t from = 0;
+  bool ended = false;
+  while (size > 0 && !ended) {
+    if (from == static_cast<std::size_t>(size)) {
+      size = readBlock(cage, cageBlock, kBlockSize);
+      from = 0;
+      continue;
+    }
+    const std::size_t room = kWriteUnit - pending;
+    const std::size_t take = std::min(static_cast<std::size_t>(size) - from, room - room / 16);
+    pending += convertBlock(cageBlock + from, take, textBlock + pending, ended);
+    from += take;
+    if (pending >= kWriteUnit) {
+      if (!writeBlock(structure, textBlock, kWriteUnit)) return CopyResult::kWriteFailed;
+      pending -= kWriteUnit;
+      std::memmove(textBlock, textBlock + kWriteUnit, pending);
+    }
+  }
+  if (size < 0) return CopyResult::kReadFailed;
+  return writeBlock(structure, textBlock, pending) ? CopyResult::kCopied
+                                                   : CopyResult::kWriteFailed;
 }
 
 // Writes one cage byte other than 0x1A as text at out; returns the end of what
@@ -74,7 +96,7 @@ unsigned char* putTextByte(unsigned char byte, unsigned char* out) {
 #if defined(__SSE2__)
 // Cage text is almost all plain bytes, so where the processor allows it the copy
 // takes sixteen bytes in one step and handles only the CR, LF and 0x1A in them.
-constexpr std::size_t kBlockSize = 16;
+constexpr std::size_t kStepSize = 16;
 
 __m128i loadBlock(const unsigned char* bytes) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
@@ -90,28 +112,27 @@ unsigned positionsOf(__m128i block, unsigned char byte) {
   return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, pattern)));
 }
 
-// The steps below store whole blocks, bytes past the text they make included,
-// which later steps overwrite: they read up to a block past their block and
-// write up to two blocks and a byte past where their text starts.
-constexpr std::size_t kChunkMargin = kBlockSize;
-constexpr std::size_t kTextMargin = 2 * kBlockSize + 1;
+// A step reads up to a step past its own, and writes up to three steps past
+// where its text starts; so steps are taken only where two steps of cage bytes
+// are left, and a text of twice the cage's size has room for every store.
+constexpr std::size_t kStepReach = 2 * kStepSize;
 
 // The usual block of a cage file: no CR or 0x1A and at most one LF, whose place
 // in the block varies from line to line; written without a branch on it.
 unsigned char* putLineBlock(const unsigned char* bytes, __m128i block, unsigned lineFeed,
                             unsigned char* out) {
-  const std::size_t at = static_cast<std::size_t>(__builtin_ctz(lineFeed | (1u << kBlockSize)));
+  const std::size_t at = static_cast<std::size_t>(__builtin_ctz(lineFeed | (1u << kStepSize)));
   storeBlock(out, block);
   out[at] = '\r';
   storeBlock(out + at + 1, loadBlock(bytes + at));
-  return out + kBlockSize + (lineFeed != 0 ? 1 : 0);
+  return out + kStepSize + (lineFeed != 0 ? 1 : 0);
 }
 
 // Any other block: each CR or LF in it (up to a 0x1A, then ended is set) moves
 // the rest of the block, which is stored again after the CR dropped or inserted.
 unsigned char* putMixedBlock(const unsigned char* bytes, __m128i block, unsigned changed,
                              unsigned endOfText, unsigned char* out, bool& ended) {
-  std::size_t size = kBlockSize;
+  std::size_t size = kStepSize;
   if (endOfText != 0) {
     size = static_cast<std::size_t>(__builtin_ctz(endOfText));
     changed &= (1u << size) - 1;
@@ -135,7 +156,7 @@ unsigned char* putMixedBlock(const unsigned char* bytes, __m128i block, unsigned
 
 // Writes the text of the sixteen bytes at bytes to out, up to a 0x1A (then sets
 // ended); returns the end of the text.
-unsigned char* putTextBlock(const unsigned char* bytes, unsigned char* out, bool& ended) {
+unsigned char* putTextStep(const unsigned char* bytes, unsigned char* out, bool& ended) {
   const __m128i block = loadBlock(bytes);
   const unsigned lineFeeds = positionsOf(block, '\n');
   const unsigned carriageReturns = positionsOf(block, '\r');
@@ -145,81 +166,61 @@ unsigned char* putTextBlock(const unsigned char* bytes, unsigned char* out, bool
   }
   return putMixedBlock(bytes, block, lineFeeds | carriageReturns, endOfText, out, ended);
 }
-#else
-// Byte by byte only.
-constexpr std::size_t kChunkMargin = 0;
-constexpr std::size_t kTextMargin = 0;
 #endif
-
-// Writes the text of the first size bytes of chunk to out, up to a 0x1A (then sets
-// ended); returns the end of the text.
-unsigned char* putText(const unsigned char* chunk, std::size_t size, unsigned char* out,
-                       bool& ended) {
-  std::size_t from = 0;
-#if defined(__SSE2__)
-  for (; from + kBlockSize <= size && !ended; from += kBlockSize) {
-    out = putTextBlock(chunk + from, out, ended);
-  }
-#endif
-  for (; from < size && !ended; ++from) {
-    if (chunk[from] == kEndOfText) {
-      ended = true;
-    } else {
-      out = putTextByte(chunk[from], out);
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
-bool copyCageText(std::FILE* cage, std::FILE* structure) {
-  // One chunk of the cage file and its text, each with the block steps' margin.
-  unsigned char chunk[kLineBufferSize + kChunkMargin] = {};
-  unsigned char text[2 * kLineBufferSize + kTextMargin];  // room for every byte to be a LF
-  for (;;) {
-    const std::size_t read = std::fread(chunk, 1, kLineBufferSize, cage);
-    bool ended = false;
-    const std::size_t length =
-        static_cast<std::size_t>(putText(chunk, read, text, ended) - text);
-    if (length > 0 && std::fwrite(text, 1, length, structure) != length) return false;
-    if (ended) return true;
-    if (read < kLineBufferSize) return !std::ferror(cage);
+std::size_t convertBlock(const unsigned char* cage, std::size_t size, unsigned char* text,
+                         bool& ended) {
+  unsigned char* out = text;
+  std::size_t from = 0;
+#if defined(__SSE2__)
+  for (; from + kStepReach <= size && !ended; from += kStepSize) {
+    out = putTextStep(cage + from, out, ended);
   }
+#endif
+  for (; from < size && !ended; ++from) {
+    if (cage[from] == kEndOfText) {
+      ended = true;
+    } else {
+      out = putTextByte(cage[from], out);
+    }
+  }
+  return static_cast<std::size_t>(out - text);
+}
+
+CopyResult copyCageText(int cage, int structure) {
+  return copyBlocks(cage, readBlock(cage, cageBlock, kBlockSize), structure, 0);
 }
 
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
                         const char* guestSymbol) {
   char path[kPathBufferSize];
   toLocalPath(cageFilePath, path);
-  std::FILE* cage = openStream(path, "rb", cageStreamBuffer);
-  if (cage == nullptr) {
+  int cage;
+  if (!openForReading(path, cage)) {
     reportFileError(path, errno);
     return false;
   }
-  if (!isReadable(cage)) {
-    reportFileError(path, errno);
-    std::fclose(cage);
+  // The first block is read before anything is created, so that a cage path
+  // naming a directory or an unreadable file creates no file.
+  const std::ptrdiff_t firstSize = readBlock(cage, cageBlock, kBlockSize);
+  int structure;
+  if (firstSize < 0 || !createNewFile(structureFileName, structure)) {
+    reportFileError(firstSize < 0 ? path : structureFileName, errno);
+    closeFile(cage);
     return false;
   }
-  std::FILE* structure = openStream(structureFileName, "wb", structureStreamBuffer);
-  if (structure == nullptr) {
+  const CopyResult copied = copyBlocks(cage, firstSize, structure, putGuestLine(guestSymbol));
+  const int error = errno;
+  closeFile(cage);
+  if (copied != CopyResult::kCopied) {
+    discardNewFile(structure);
+    reportFileError(copied == CopyResult::kReadFailed ? path : structureFileName, error);
+    return false;
+  }
+  if (!replaceWithNewFile(structure, structureFileName)) {
     reportFileError(structureFileName, errno);
-    std::fclose(cage);
-    return false;
-  }
-  const bool copied = writeGuestLine(structure, guestSymbol) && copyCageText(cage, structure);
-  const int copyError = errno;
-  const bool cageFailed = std::ferror(cage) != 0;
-  std::fclose(cage);
-  if (!copied) {
-    reportFileError(cageFailed ? path : structureFileName, copyError);
-    discard(structure, structureFileName);
-    return false;
-  }
-  if (std::fclose(structure) != 0) {
-    reportFileError(structureFileName, errno);
-    std::remove(structureFileName);
     return false;
   }
   return true;

@@ -2,26 +2,36 @@
 #ifndef ENDOHEDRAL_STRUCTURE_FILE_H
 #define ENDOHEDRAL_STRUCTURE_FILE_H
 
-#include <cstdio>
+#include <cstddef>
 
-constexpr int kLineBufferSize = 256;    // one chunk of the cage file
-// Each file stream's buffer: large enough that the cage and structure files move
-// in few system calls, small enough that the program stays within 2 MiB.
-constexpr int kStreamBufferSize = 1 << 17;
 constexpr int kSymbolBufferSize = 256;  // a guest symbol of up to 255 characters and its NUL
+// The cage file is read in blocks of this size, each converted once into the
+// block of text that is written: few system calls, and the same memory for any cage.
+constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 
 // Writes structureFileName: the guest line, then the text of the cage file at
 // cageFilePath (stored with a backslash separator). Both files follow the Windows
 // text convention on every platform, so the result is the same wherever it is made.
-// On failure reports one line on standard error and returns false; the structure
-// file is then either untouched (the cage file could not be opened or read) or removed.
+// The file is written whole under a name of its own and then renamed over
+// structureFileName, so an earlier file of that name stays as it was until the
+// new one is complete. On failure reports one line on standard error and
+// returns false; structureFileName is then untouched.
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
                         const char* guestSymbol);
 
-// Copies cage text to structure under the Windows text convention: every CR is
-// dropped, the first 0x1A ends the text, and every LF is written as CR LF. All
-// other bytes, NUL included, pass unchanged. Returns false when a read or a write
-// failed (ferror tells which stream, errno why).
-bool copyCageText(std::FILE* cage, std::FILE* structure);
+// Writes to text the text of the size bytes at cage under the Windows text
+// convention: every CR is dropped, a 0x1A ends the text (then ended is set), and
+// every LF is written as CR LF. All other bytes, NUL included, pass unchanged.
+// text has room for 2 * size bytes. Returns the number of bytes written. The
+// rules look at one byte at a time, so a cage file converted block by block
+// gives the same text whatever its blocks.
+std::size_t convertBlock(const unsigned char* cage, std::size_t size, unsigned char* text,
+                         bool& ended);
+
+enum class CopyResult { kCopied, kReadFailed, kWriteFailed };
+
+// Copies the text of the open file cage, from where it stands, to the open file
+// structure, in blocks of kBlockSize. On failure errno says why.
+CopyResult copyCageText(int cage, int structure);
 
 #endif

@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
+#include "workspace.h"
 
 #if defined(_WIN32)
 #include <process.h>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
-
-#include "workspace.h"
 #endif
 
 namespace {
@@ -43,21 +43,23 @@ void PrintTo(const CopyCase& copyCase, std::ostream* out) { *out << copyCase.nam
 
 std::string line(std::size_t length, char fill = 'x') { return std::string(length, fill); }
 
+// The copy from one scratch file to another, through their descriptors.
 std::string copied(const std::string& cageBytes) {
   std::FILE* cage = scratchStream();
   std::FILE* structure = scratchStream();
   std::fwrite(cageBytes.data(), 1, cageBytes.size(), cage);
+  std::fflush(cage);
   std::rewind(cage);
-  const bool ok = copyCageText(cage, structure);
-  std::string result;
+  const CopyResult result = copyCageText(fileno(cage), fileno(structure));
+  std::string text;
   std::rewind(structure);
   for (int c = std::getc(structure); c != EOF; c = std::getc(structure)) {
-    result += static_cast<char>(c);
+    text += static_cast<char>(c);
   }
   std::fclose(cage);
   std::fclose(structure);
-  EXPECT_TRUE(ok);
-  return result;
+  EXPECT_EQ(result, CopyResult::kCopied);
+  return text;
 }
 
 class CopyRules : public testing::TestWithParam<CopyCase> {};
@@ -66,8 +68,8 @@ TEST_P(CopyRules, GiveTheWindowsTextOfTheCage) {
   EXPECT_EQ(copied(GetParam().cage), GetParam().expected);
 }
 
-// Chunks hold 255 characters, so lines of 254, 255 and 256 characters, and
-// special bytes on either side of a chunk border, are where a copy goes wrong.
+// The copy reads the cage in blocks of kBlockSize bytes, so special bytes on
+// either side of a block border are where it could go wrong.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CopyRules,
     testing::Values(
@@ -77,10 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"LoneCrIsDropped", "ab\rcd\n", "abcd\r\n"},
         CopyCase{"CrCrLfGivesOneLineEnd", "ab\r\r\n", "ab\r\n"},
         CopyCase{"LastLineWithoutLf", "C  1\nC  2", "C  1\r\nC  2"},
-        CopyCase{"Line254", line(254) + "\n", line(254) + "\r\n"},
-        CopyCase{"Line255", line(255) + "\n", line(255) + "\r\n"},
-        CopyCase{"Line256", line(256) + "\n", line(256) + "\r\n"},
         CopyCase{"Line300", line(300) + "\n", line(300) + "\r\n"},
+        CopyCase{"LineOfABlock", line(kBlockSize - 1) + "\n", line(kBlockSize - 1) + "\r\n"},
+        CopyCase{"LfAfterABlock", line(kBlockSize) + "\n", line(kBlockSize) + "\r\n"},
+        CopyCase{"LineOfThreeBlocks", line(3 * kBlockSize + 7) + "\n",
+                 line(3 * kBlockSize + 7) + "\r\n"},
         CopyCase{"Line5000WithoutLf", line(5000), line(5000)},
         CopyCase{"ManyShortLines", [] {
                    std::string s;
@@ -92,17 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
                    for (int i = 0; i < 1000; ++i) s += "C  " + std::to_string(i) + "\r\n";
                    return s;
                  }()},
-        CopyCase{"CrLfAcrossChunkBorder", line(255) + "\r\n" + "y\n",
-                 line(255) + "\r\n" + "y\r\n"},
-        CopyCase{"ChunkOfLfsOnly", std::string(600, '\n'), [] {
+        CopyCase{"CrLfAcrossBlockBorder", line(kBlockSize - 1) + "\r\n" + "y\n",
+                 line(kBlockSize - 1) + "\r\n" + "y\r\n"},
+        CopyCase{"BlocksOfLfsOnly", std::string(2 * kBlockSize + 1, '\n'), [] {
                    std::string s;
-                   for (int i = 0; i < 600; ++i) s += "\r\n";
+                   for (std::size_t i = 0; i < 2 * kBlockSize + 1; ++i) s += "\r\n";
                    return s;
                  }()},
+        CopyCase{"BlocksOfCrsOnly", std::string(2 * kBlockSize, '\r') + "x", "x"},
         CopyCase{"CtrlZEndsTheText", "C  1\nC\x1a  2\nC  3\n", "C  1\r\nC"},
         CopyCase{"CtrlZFirst", "\x1a" "C  1\n", ""},
-        CopyCase{"CtrlZAtChunkBorder", line(255) + "\x1a" + "after", line(255)},
-        CopyCase{"CtrlZAfterChunkBorder", line(256) + "\x1a" + "after", line(256)},
+        CopyCase{"CtrlZLastInABlock", line(kBlockSize - 1) + "\x1a" + "after",
+                 line(kBlockSize - 1)},
+        CopyCase{"CtrlZFirstInABlock", line(kBlockSize) + "\x1a" + "after", line(kBlockSize)},
         CopyCase{"NulIsCopied", std::string("C\0  1\n", 6), std::string("C\0  1\r\n", 7)},
         CopyCase{"HighBytesPass", "\x80\xa0\x85\xff\n", "\x80\xa0\x85\xff\r\n"}),
     CaseName());
@@ -125,15 +130,93 @@ TEST(CopyCageText, ReportsAFailedRead) {
   std::FILE* structure = scratchStream();
   std::FILE* cage = unreadableStream();
   ASSERT_NE(cage, nullptr);
-  EXPECT_FALSE(copyCageText(cage, structure));
-  EXPECT_NE(std::ferror(cage), 0);
+  EXPECT_EQ(copyCageText(fileno(cage), fileno(structure)), CopyResult::kReadFailed);
   std::fclose(cage);
   std::fclose(structure);
 }
 
-// The copy takes many bytes in one step where it can, so its result is checked
-// against the rules applied one byte at a time, over many cage texts that put
-// CR, LF, 0x1A and NUL at every position of a step and of a chunk.
+// A stream that writing fails on: on a file open for reading only.
+std::FILE* unwritableStream() {
+  static const Workspace workspace;
+  workspace.writeFile("read-only", "");
+  return std::fopen((workspace.directory() / "read-only").string().c_str(), "rb");
+}
+
+TEST(CopyCageText, ReportsAFailedWrite) {
+  std::FILE* cage = scratchStream();
+  std::fputs("C  1\n", cage);
+  std::fflush(cage);
+  std::rewind(cage);
+  std::FILE* structure = unwritableStream();
+  ASSERT_NE(structure, nullptr);
+  EXPECT_EQ(copyCageText(fileno(cage), fileno(structure)), CopyResult::kWriteFailed);
+  std::fclose(cage);
+  std::fclose(structure);
+}
+
+// The text of a cage converted block by block, each block and its text in
+// buffers of exactly the size allowed, so that a sanitizer sees any overrun.
+std::string convertedInBlocks(const std::vector<std::string>& blocks) {
+  std::string text;
+  bool ended = false;
+  for (const std::string& block : blocks) {
+    const std::vector<unsigned char> cage(block.begin(), block.end());
+    std::vector<unsigned char> out(2 * cage.size());
+    const std::size_t length = convertBlock(cage.data(), cage.size(), out.data(), ended);
+    EXPECT_LE(length, out.size());
+    text.append(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length));
+    if (ended) break;
+  }
+  return text;
+}
+
+struct BlocksCase {
+  const char* name;
+  std::vector<std::string> blocks;
+  std::string expected;
+};
+
+void PrintTo(const BlocksCase& blocksCase, std::ostream* out) { *out << blocksCase.name; }
+
+class BlockBorders : public testing::TestWithParam<BlocksCase> {};
+
+TEST_P(BlockBorders, ChangeNothingInTheText) {
+  EXPECT_EQ(convertedInBlocks(GetParam().blocks), GetParam().expected);
+}
+
+// Blocks of 32 bytes and more are converted sixteen bytes at a time where the
+// processor allows, so the long cases put special bytes around those steps too.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlockBorders,
+    testing::Values(
+        BlocksCase{"CrLfSplitAcrossBlocks", {"ab\r", "\ncd"}, "ab\r\ncd"},
+        BlocksCase{"LoneCrEndsABlock", {"ab\r", "cd\n"}, "abcd\r\n"},
+        BlocksCase{"LfEndsABlock", {"ab\n", "cd\n"}, "ab\r\ncd\r\n"},
+        BlocksCase{"LfOpensABlock", {"ab", "\ncd"}, "ab\r\ncd"},
+        BlocksCase{"BlockOfCrsOnly", {"ab", "\r\r\r", "cd"}, "abcd"},
+        BlocksCase{"EmptyBlock", {"ab", "", "\n"}, "ab\r\n"},
+        BlocksCase{"CtrlZEndsABlock", {"ab\x1a", "cd"}, "ab"},
+        BlocksCase{"CtrlZOpensABlock", {"ab\n", "\x1a" "cd"}, "ab\r\n"},
+        BlocksCase{"CtrlZAloneInABlock", {"ab", "\x1a", "cd"}, "ab"},
+        BlocksCase{"LongCrLfSplitAcrossBlocks", {line(47) + "\r", "\n" + line(47)},
+                   line(47) + "\r\n" + line(47)},
+        BlocksCase{"LongCtrlZEndsABlock", {line(63) + "\x1a", line(64)}, line(63)},
+        BlocksCase{"LongCtrlZOpensABlock", {line(64), "\x1a" + line(63)}, line(64)},
+        BlocksCase{"LfAtEveryStepBorder",
+                   {line(15) + "\n" + line(15) + "\n" + line(15) + "\n", line(15) + "\n"},
+                   line(15) + "\r\n" + line(15) + "\r\n" + line(15) + "\r\n" + line(15) +
+                       "\r\n"},
+        BlocksCase{"LongBlockOfLfsOnly", {std::string(40, '\n')}, [] {
+                     std::string s;
+                     for (int i = 0; i < 40; ++i) s += "\r\n";
+                     return s;
+                   }()}),
+    CaseName());
+
+// The conversion takes many bytes in one step where it can, so its result is
+// checked against the rules applied one byte at a time, over many cage texts cut
+// into blocks of every size that put CR, LF, 0x1A and NUL at every position of
+// a step and of a block.
 std::string windowsTextByteByByte(const std::string& cage) {
   std::string text;
   for (const char byte : cage) {
@@ -158,11 +241,17 @@ TEST_P(CopyOfMixedText, FollowsTheRulesByteByByte) {
   std::mt19937 random(60);
   const std::string& bytes = GetParam().bytes;
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
-  std::uniform_int_distribution<std::size_t> length(0, 3 * kLineBufferSize + 40);
+  std::uniform_int_distribution<std::size_t> length(0, 800);
+  std::uniform_int_distribution<std::size_t> blockSize(0, 100);
   for (int text = 0; text < 300; ++text) {
     std::string cage(length(random), ' ');
     for (char& byte : cage) byte = bytes[pick(random)];
-    ASSERT_EQ(copied(cage), windowsTextByteByByte(cage)) << "cage text number " << text;
+    std::vector<std::string> blocks;
+    for (std::size_t from = 0; from < cage.size();) {
+      blocks.push_back(cage.substr(from, blockSize(random)));
+      from += blocks.back().size();
+    }
+    ASSERT_EQ(convertedInBlocks(blocks), windowsTextByteByByte(cage)) << "cage text number " << text;
   }
 }
 
@@ -176,5 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteMix{"RareCtrlZ", "C  0.123456-789012345678901234567890\r\n\x1a"},
                     ByteMix{"OnlySpecialBytes", std::string("\r\n\x1a\0", 4)}),
     CaseName());
+
+TEST(CopyCageText, FollowsTheRulesOverManyBlocks) {
+  std::mt19937 random(1280);
+  const std::string bytes = std::string("C  0.123456-789\n\r\0\xff", 20);
+  std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
+  std::string cage(3 * kBlockSize + 40, ' ');
+  for (char& byte : cage) byte = bytes[pick(random)];
+  EXPECT_EQ(copied(cage), windowsTextByteByByte(cage));
+}
 
 }  // namespace

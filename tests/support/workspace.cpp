@@ -1,5 +1,6 @@
 #include "workspace.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,7 +9,15 @@
 #include <stdexcept>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#endif
+#if defined(__linux__)
+#include <sys/mount.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -110,6 +119,63 @@ RunResult Workspace::run(const std::string& standardInput,
   const int status = exitStatusOf(std::system(shellCommand(command.str()).c_str()));
   return {status, readAll(out), readAll(err)};
 }
+
+#if !defined(_WIN32)
+StartedRun Workspace::start(const std::string& standardInput, rlim_t fileSizeLimit) const {
+  const std::string suffix = "-" + std::to_string(++started_);
+  const std::string in = (root_ / ("stdin" + suffix)).string();
+  const std::string out = (root_ / ("stdout" + suffix)).string();
+  const std::string err = (root_ / ("stderr" + suffix)).string();
+  writeAll(in, standardInput);
+  const std::string directory = directory_.string();
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot start the program");
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    const int streams[] = {open(in.c_str(), O_RDONLY),
+                           open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666),
+                           open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666)};
+    for (int stream = 0; stream < 3; ++stream) {
+      if (streams[stream] < 0 || dup2(streams[stream], stream) < 0) _exit(126);
+    }
+    const struct rlimit limit = {fileSizeLimit, fileSizeLimit};
+    if (chdir(directory.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    // A test runner started in the background may ignore or block them.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execl(ENDOHEDRAL_EXECUTABLE, ENDOHEDRAL_EXECUTABLE, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return StartedRun(pid, out, err);
+}
+
+RunResult StartedRun::wait() const {
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("cannot wait for the program");
+  }
+  return {exitStatusOf(status), readAll(standardOutput_), readAll(standardError_)};
+}
+#endif
+
+#if defined(__linux__)
+MountedDisk::MountedDisk(const Workspace& workspace, const std::string& size)
+    : directory_(workspace.directory()) {
+  const std::string options = "size=" + size + ",mode=0755";
+  mounted_ = mount("tmpfs", directory_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  if (!mounted_) failure_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+}
+
+MountedDisk::~MountedDisk() {
+  if (mounted_) umount2(directory_.c_str(), MNT_DETACH);
+}
+
+bool MountedDisk::makeReadOnly() const {
+  return mount(nullptr, directory_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+#endif
 
 std::string consoleLineEnd() {
 #if defined(_WIN32)

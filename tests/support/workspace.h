@@ -5,14 +5,38 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#include <sys/types.h>
+#endif
 
 // What one run of the program did.
 struct RunResult {
-  int exitStatus;
+  int exitStatus;  // as a shell reports it: 128 and the signal for a killed program
   std::string standardOutput;
   std::string standardError;
 };
+
+#if !defined(_WIN32)
+// A run of the program that goes on while the test does something else.
+class StartedRun {
+ public:
+  StartedRun(pid_t pid, std::filesystem::path standardOutput, std::filesystem::path standardError)
+      : pid_(pid), standardOutput_(std::move(standardOutput)),
+        standardError_(std::move(standardError)) {}
+  pid_t pid() const { return pid_; }
+  // Waits for the program to end.
+  RunResult wait() const;
+
+ private:
+  pid_t pid_;
+  std::filesystem::path standardOutput_;
+  std::filesystem::path standardError_;
+};
+#endif
 
 // A fresh temporary folder holding the program's working directory, with the
 // run's standard streams kept beside it so that they never show up among the
@@ -38,10 +62,43 @@ class Workspace {
   RunResult run(const std::string& standardInput,
                 const std::vector<std::string>& arguments = {}) const;
 
+#if !defined(_WIN32)
+  // Starts the program in the working directory with the given standard input,
+  // the ending signals at their default action, and at most fileSizeLimit bytes
+  // in any file it writes; does not wait for it.
+  StartedRun start(const std::string& standardInput,
+                   rlim_t fileSizeLimit = RLIM_INFINITY) const;
+#endif
+
  private:
   std::filesystem::path root_;
   std::filesystem::path directory_;
+  mutable int started_ = 0;  // runs started, to keep their standard streams apart
 };
+
+#if defined(__linux__)
+// A small tmpfs mounted on a workspace's working directory while it lives, so
+// that a disk can be filled or made read-only. Only root may mount one.
+class MountedDisk {
+ public:
+  MountedDisk(const Workspace& workspace, const std::string& size);
+  ~MountedDisk();
+  MountedDisk(const MountedDisk&) = delete;
+  MountedDisk& operator=(const MountedDisk&) = delete;
+
+  // Whether the mount worked; if not, why.
+  bool mounted() const { return mounted_; }
+  const std::string& failure() const { return failure_; }
+
+  // Mounts the disk again read-only, with what it holds.
+  bool makeReadOnly() const;
+
+ private:
+  std::filesystem::path directory_;
+  bool mounted_ = false;
+  std::string failure_;
+};
+#endif
 
 // The twelve cage labels in menu order.
 extern const char* const kCageLabels[12];

@@ -1,0 +1,362 @@
+#include "file_system.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#if defined(_WIN32)
+#include <io.h>
+#include <process.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Room for a dot, the final name, the process number and the attempt.
+constexpr std::size_t kNewFileNameSize = 320;
+// Names stay unique while this process lives; a name taken by a file that a
+// killed process left behind is passed over.
+constexpr int kNameAttempts = 100;
+
+// The new file as the signal handler finds it: its name while it exists, and
+// its descriptor while it is open.
+char newFileName[kNewFileNameSize];
+volatile std::sig_atomic_t newFileExists = 0;
+volatile std::sig_atomic_t newFileDescriptor = -1;
+
+}  // namespace
+
+#if defined(_WIN32)
+// The Windows half: the C runtime's descriptors, and Win32 where it has no call.
+
+namespace {
+
+// The console's Ctrl-C and Ctrl-Break, and SIGTERM as the C runtime raises it.
+constexpr int kEndingSignals[] = {SIGINT, SIGBREAK, SIGTERM};
+void (*earlierHandlers[std::size(kEndingSignals)])(int);
+
+int processId() { return _getpid(); }
+
+int createExclusively(const char* name) {
+  return _open(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+// Windows keeps no permission bits beyond read-only, which a new file lacks.
+bool keepPermissions(const char*, int) { return true; }
+
+int errnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return ENOENT;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ENAMETOOLONG;
+    case ERROR_NOT_SAME_DEVICE:
+      return EXDEV;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return EACCES;
+    default:
+      return EIO;
+  }
+}
+
+// The program's paths are in the ANSI code page, as the C runtime takes them.
+bool widePath(const char* path, wchar_t (&wide)[kNewFileNameSize]) {
+  if (MultiByteToWideChar(CP_ACP, 0, path, -1, wide, kNewFileNameSize) != 0) return true;
+  errno = ENAMETOOLONG;
+  return false;
+}
+
+bool renameOver(const char* from, const char* to) {
+  wchar_t wideFrom[kNewFileNameSize];
+  wchar_t wideTo[kNewFileNameSize];
+  if (!widePath(from, wideFrom) || !widePath(to, wideTo)) return false;
+  if (MoveFileExW(wideFrom, wideTo, MOVEFILE_REPLACE_EXISTING)) return true;
+  errno = errnoOf(GetLastError());
+  return false;
+}
+
+int removeFile(const char* name) { return _unlink(name); }
+
+bool closeDescriptor(int file) { return _close(file) == 0; }
+
+// The C runtime runs a console handler on a thread of its own, so the file is
+// closed there first: Windows removes no file that is open.
+void removeNewFileAndEnd(int signal) {
+  const int file = newFileDescriptor;
+  if (file >= 0) _close(file);
+  if (newFileExists) _unlink(newFileName);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void catchEndingSignals() {
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    earlierHandlers[i] = std::signal(kEndingSignals[i], removeNewFileAndEnd);
+    if (earlierHandlers[i] == SIG_IGN) std::signal(kEndingSignals[i], SIG_IGN);
+  }
+}
+
+void restoreEndingSignals() {
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    std::signal(kEndingSignals[i], earlierHandlers[i]);
+  }
+}
+
+// Windows cannot hold a signal back.
+void holdEndingSignals() {}
+void releaseEndingSignals() {}
+
+}  // namespace
+
+bool openForReading(const char* path, int& file) {
+  file = _open(path, _O_RDONLY | _O_BINARY);
+  return file >= 0;
+}
+
+std::ptrdiff_t readBlock(int file, unsigned char* buffer, std::size_t size) {
+  return _read(file, buffer, static_cast<unsigned>(size));
+}
+
+bool writeBlock(int file, const unsigned char* bytes, std::size_t size) {
+  while (size > 0) {
+    const int written = _write(file, bytes, static_cast<unsigned>(size));
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+void closeFile(int file) { _close(file); }
+
+bool executableFolder(char* folder, std::size_t size) {
+  constexpr DWORD kLongestPath = 32768;
+  static wchar_t path[kLongestPath];
+  const DWORD length = GetModuleFileNameW(nullptr, path, kLongestPath);
+  if (length == 0 || length == kLongestPath) return false;
+  wchar_t* separator = std::wcsrchr(path, L'\\');
+  if (separator == nullptr) return false;
+  // A drive's root keeps its separator: "C:\".
+  separator[separator == path + 2 ? 1 : 0] = L'\0';
+  return WideCharToMultiByte(CP_ACP, 0, path, -1, folder, static_cast<int>(size), nullptr,
+                             nullptr) != 0;
+}
+
+#else
+// The POSIX half.
+
+namespace {
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction earlierActions[std::size(kEndingSignals)];
+struct sigaction earlierFileSizeAction;
+
+int processId() { return static_cast<int>(getpid()); }
+
+// 0666, which the umask narrows as for any new file.
+int createExclusively(const char* name) {
+  return open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+              S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+}
+
+// The earlier file's owner, group and others bits; a link is followed to its file.
+bool keepPermissions(const char* finalName, int file) {
+  struct stat earlier;
+  if (stat(finalName, &earlier) != 0) return true;  // no earlier file to follow
+  return fchmod(file, earlier.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
+}
+
+bool renameOver(const char* from, const char* to) { return rename(from, to) == 0; }
+
+int removeFile(const char* name) { return unlink(name); }
+
+// close is not retried: Linux has released the descriptor even when it fails.
+bool closeDescriptor(int file) { return close(file) == 0; }
+
+void removeNewFileAndEnd(int signal) {
+  if (newFileExists) unlink(newFileName);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);  // delivered once the handler returns
+}
+
+bool isIgnored(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
+// A signal that was ignored when the program started (nohup, a background job)
+// stays ignored.
+void catchEndingSignals() {
+  struct sigaction removing = {};
+  removing.sa_handler = removeNewFileAndEnd;
+  sigemptyset(&removing.sa_mask);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &earlierActions[i]);
+    if (!isIgnored(earlierActions[i])) sigaction(kEndingSignals[i], &removing, nullptr);
+  }
+  struct sigaction ignoring = {};
+  ignoring.sa_handler = SIG_IGN;
+  sigemptyset(&ignoring.sa_mask);
+  sigaction(SIGXFSZ, &ignoring, &earlierFileSizeAction);
+}
+
+void restoreEndingSignals() {
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], &earlierActions[i], nullptr);
+  }
+  sigaction(SIGXFSZ, &earlierFileSizeAction, nullptr);
+}
+
+sigset_t earlierSignalMask;
+
+// Holds the ending signals back while the new file comes into being or goes, so
+// that the handler never sees a file that exists without its name recorded.
+void holdEndingSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : kEndingSignals) sigaddset(&signals, signal);
+  sigprocmask(SIG_BLOCK, &signals, &earlierSignalMask);
+}
+
+void releaseEndingSignals() { sigprocmask(SIG_SETMASK, &earlierSignalMask, nullptr); }
+
+}  // namespace
+
+bool openForReading(const char* path, int& file) {
+  file = open(path, O_RDONLY | O_CLOEXEC);
+  return file >= 0;
+}
+
+std::ptrdiff_t readBlock(int file, unsigned char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t count = read(file, buffer, size);
+    if (count >= 0 || errno != EINTR) return count;
+  }
+}
+
+bool writeBlock(int file, const unsigned char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(file, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+void closeFile(int file) { close(file); }
+
+// Linux names the executable in /proc; other systems do not tell.
+bool executableFolder(char* folder, std::size_t size) {
+  const ssize_t length = readlink("/proc/self/exe", folder, size);
+  if (length <= 0 || static_cast<std::size_t>(length) >= size) return false;
+  folder[length] = '\0';
+  char* separator = std::strrchr(folder, '/');
+  if (separator == nullptr) return false;
+  separator[separator == folder ? 1 : 0] = '\0';  // the root keeps its separator
+  return true;
+}
+
+#endif
+
+// The shared part: the new file's life, on top of either half.
+
+namespace {
+
+bool nameNewFile(const char* finalName, int attempt) {
+  const int length = std::snprintf(newFileName, sizeof newFileName, ".%s.%d.%d", finalName,
+                                   processId(), attempt);
+  if (length >= 0 && static_cast<std::size_t>(length) < sizeof newFileName) return true;
+  errno = ENAMETOOLONG;
+  return false;
+}
+
+// Removes the new file, already closed, and gives the signals back their
+// earlier handling; keeps errno. Called with the signals held.
+void removeNewFile() {
+  const int error = errno;
+  removeFile(newFileName);
+  newFileExists = 0;
+  restoreEndingSignals();
+  errno = error;
+}
+
+// createNewFile with the signals held.
+bool createNewFileHeld(const char* finalName, int& file) {
+  catchEndingSignals();
+  for (int attempt = 0; attempt < kNameAttempts && nameNewFile(finalName, attempt); ++attempt) {
+    file = createExclusively(newFileName);
+    if (file >= 0) {
+      newFileExists = 1;
+      newFileDescriptor = file;
+      if (keepPermissions(finalName, file)) return true;
+      newFileDescriptor = -1;
+      const int error = errno;
+      closeDescriptor(file);
+      errno = error;
+      removeNewFile();
+      return false;
+    }
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  restoreEndingSignals();
+  errno = error;
+  return false;
+}
+
+// Renames the closed new file over finalName, with the signals held.
+bool renameNewFileHeld(bool closed, const char* finalName) {
+  if (closed && renameOver(newFileName, finalName)) {
+    newFileExists = 0;
+    restoreEndingSignals();
+    return true;
+  }
+  removeNewFile();
+  return false;
+}
+
+}  // namespace
+
+// Signals go back to their earlier mask only after the calls above, which keep
+// errno; sigprocmask leaves it alone.
+bool createNewFile(const char* finalName, int& file) {
+  holdEndingSignals();
+  const bool created = createNewFileHeld(finalName, file);
+  releaseEndingSignals();
+  return created;
+}
+
+bool replaceWithNewFile(int file, const char* finalName) {
+  newFileDescriptor = -1;
+  const bool closed = closeDescriptor(file);
+  holdEndingSignals();
+  const bool replaced = renameNewFileHeld(closed, finalName);
+  releaseEndingSignals();
+  return replaced;
+}
+
+void discardNewFile(int file) {
+  const int error = errno;
+  newFileDescriptor = -1;
+  closeDescriptor(file);
+  holdEndingSignals();
+  errno = error;
+  removeNewFile();
+  releaseEndingSignals();
+}

@@ -1,0 +1,47 @@
+// Every call the program makes into the operating system's file interface, with
+// a POSIX half and a Windows half. Files are the C runtime's integer descriptors
+// on both; a call that fails leaves the reason in errno.
+#ifndef ENDOHEDRAL_FILE_SYSTEM_H
+#define ENDOHEDRAL_FILE_SYSTEM_H
+
+#include <cstddef>
+
+// Opens an existing file for reading, as bytes. Returns false on failure.
+bool openForReading(const char* path, int& file);
+
+// Reads up to size bytes into buffer. Returns how many were read, 0 at the end
+// of the file, or -1 on failure.
+std::ptrdiff_t readBlock(int file, unsigned char* buffer, std::size_t size);
+
+// Writes all size bytes. Returns false on failure.
+bool writeBlock(int file, const unsigned char* bytes, std::size_t size);
+
+void closeFile(int file);
+
+// The one file the program writes is built under a name of its own and renamed
+// over its final name when whole, so that no failure leaves a cut file behind or
+// loses the earlier one. There is no fsync: a structure file is remade in a
+// moment, so the cost of forcing it to the disk buys nothing.
+//
+// Creates a new, empty file for writing in the working directory, exclusively,
+// under a unique name that starts with a dot and finalName (a bare file name).
+// It gets the permission bits of the file now named finalName, if there is one.
+// From now until it is replaced or discarded, SIGINT, SIGTERM and SIGHUP remove
+// it before they end the program, and a file-size limit makes writes fail
+// instead of ending the program. Returns false on failure.
+bool createNewFile(const char* finalName, int& file);
+
+// Closes the new file and renames it over finalName in one step. On failure the
+// new file is removed and finalName is left as it was. Returns false on failure.
+bool replaceWithNewFile(int file, const char* finalName);
+
+// Closes and removes the new file, keeping errno.
+void discardNewFile(int file);
+
+// Writes the folder holding the running program's executable into folder, a
+// buffer of size bytes, as a NUL-terminated path without a separator at its end
+// (unless it is the root). Returns false when the system does not tell or the
+// path does not fit.
+bool executableFolder(char* folder, std::size_t size);
+
+#endif
