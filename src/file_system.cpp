@@ -31,6 +31,14 @@ char newFileName[kNewFileNameSize];
 volatile std::sig_atomic_t newFileExists = 0;
 volatile std::sig_atomic_t newFileDescriptor = -1;
 
+// Writes separator and tail after the length bytes of path, a buffer of size
+// bytes; false when they do not fit.
+bool appendToPath(char* path, std::size_t size, std::size_t length, const char* separator,
+                  const char* tail) {
+  const int added = std::snprintf(path + length, size - length, "%s%s", separator, tail);
+  return added >= 0 && static_cast<std::size_t>(added) < size - length;
+}
+
 }  // namespace
 
 #if defined(_WIN32)
@@ -157,6 +165,13 @@ bool executableFolder(char* folder, std::size_t size) {
                              nullptr) != 0;
 }
 
+bool installedCageFolder(char* folder, std::size_t size) {
+  if (!executableFolder(folder, size)) return false;
+  const std::size_t length = std::strlen(folder);
+  const char* separator = folder[length - 1] == '\\' ? "" : "\\";
+  return appendToPath(folder, size, length, separator, "Input\\");
+}
+
 #else
 // The POSIX half.
 
@@ -270,6 +285,21 @@ bool executableFolder(char* folder, std::size_t size) {
   if (separator == nullptr) return false;
   separator[separator == folder ? 1 : 0] = '\0';  // the root keeps its separator
   return true;
+}
+
+bool installedCageFolder(char* folder, std::size_t size) {
+  if (!executableFolder(folder, size)) return false;
+  // Each "../" of the layout's relative path takes one folder off the
+  // executable's, so that messages show the plain path.
+  const char* relative = ENDOHEDRAL_INSTALLED_CAGES;
+  for (; std::strncmp(relative, "../", 3) == 0; relative += 3) {
+    char* separator = std::strrchr(folder, '/');
+    if (separator == nullptr) return false;
+    separator[separator == folder ? 1 : 0] = '\0';
+  }
+  const std::size_t length = std::strlen(folder);
+  const char* separator = folder[length - 1] == '/' ? "" : "/";
+  return appendToPath(folder, size, length, separator, relative);
 }
 
 #endif

@@ -44,4 +44,12 @@ void discardNewFile(int file);
 // path does not fit.
 bool executableFolder(char* folder, std::size_t size);
 
+// Writes the folder of the cage files installed with the program into folder,
+// a buffer of size bytes, ending in a separator: on Windows the folder Input
+// beside the executable; elsewhere the install layout's data folder, found from
+// the executable's folder (<prefix>/bin/../share/endohedral/Input/ is written as
+// <prefix>/share/endohedral/Input/). Returns false when the system does not tell
+// where the executable is or the path does not fit.
+bool installedCageFolder(char* folder, std::size_t size);
+
 #endif

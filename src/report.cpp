@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 void reportError(const char* format, ...) {
   std::fputs("endohedral: ", stderr);
@@ -10,4 +11,8 @@ void reportError(const char* format, ...) {
   std::vfprintf(stderr, format, arguments);
   va_end(arguments);
   std::fputc('\n', stderr);
+}
+
+void reportFileError(const char* path, int error) {
+  reportError("%s: %s", path, std::strerror(error));
 }

@@ -8,4 +8,7 @@ __attribute__((format(printf, 1, 2)))
 #endif
 void reportError(const char* format, ...);
 
+// Reports that the file at path failed, and the system's reason for error.
+void reportFileError(const char* path, int error);
+
 #endif

@@ -9,13 +9,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "cage_file.h"
 #include "file_system.h"
 #include "report.h"
 
 namespace {
 
 constexpr unsigned char kEndOfText = 0x1A;  // Ctrl-Z ends a text file on Windows
-constexpr int kPathBufferSize = 64;         // longer than any catalogue path
 // The guest symbol and the three coordinates with their separators.
 constexpr int kGuestLineSize = kSymbolBufferSize + 64;
 
@@ -30,20 +30,6 @@ constexpr std::size_t kWriteUnit = 1 << 17;
 // the same for any cage.
 unsigned char cageBlock[kBlockSize];
 unsigned char textBlock[2 * kWriteUnit];
-
-// The stored paths use the Windows separator; other systems get their own.
-void toLocalPath(const char* storedPath, char (&path)[kPathBufferSize]) {
-  std::snprintf(path, sizeof path, "%s", storedPath);
-#if !defined(_WIN32)
-  for (char* c = path; *c != '\0'; ++c) {
-    if (*c == '\\') *c = '/';
-  }
-#endif
-}
-
-void reportFileError(const char* path, int error) {
-  reportError("%s: %s", path, std::strerror(error));
-}
 
 // Puts the guest line at the start of textBlock; returns its length.
 std::size_t putGuestLine(const char* guestSymbol) {
@@ -195,13 +181,9 @@ CopyResult copyCageText(int cage, int structure) {
 
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
                         const char* guestSymbol) {
-  char path[kPathBufferSize];
-  toLocalPath(cageFilePath, path);
+  char path[kCagePathSize];
   int cage;
-  if (!openForReading(path, cage)) {
-    reportFileError(path, errno);
-    return false;
-  }
+  if (!openCageFile(cageFilePath, cage, path)) return false;
   // The first block is read before anything is created, so that a cage path
   // naming a directory or an unreadable file creates no file.
   const std::ptrdiff_t firstSize = readBlock(cage, cageBlock, kBlockSize);

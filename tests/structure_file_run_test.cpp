@@ -103,66 +103,16 @@ TEST(StructureFile, NameDependsOnTheCageOnlyAndRunsRepeatExactly) {
   EXPECT_EQ(workspace.readFile("C240.xyz"), guestLine("K") + "C  C240  1.000000\r\n");
 }
 
-// The program opens the stored path with this platform's own separator.
-std::string localCagePath() {
-#if defined(_WIN32)
-  return "Input\\C60.inp";
-#else
-  return "Input/C60.inp";
-#endif
-}
-
-// Opening a directory as a file fails with EISDIR on POSIX systems; the Windows C
-// runtime refuses it with EACCES.
-const char* directoryOpenReason() {
-#if defined(_WIN32)
-  return "Permission denied";
-#else
-  return "Is a directory";
-#endif
-}
-
-struct CageFailure {
-  const char* name;
-  void (*prepare)(const Workspace&);
-  const char* (*reason)();
-};
-
-void PrintTo(const CageFailure& failure, std::ostream* out) { *out << failure.name; }
-
-class UnreadableCage : public testing::TestWithParam<CageFailure> {};
-
-TEST_P(UnreadableCage, IsReportedAndTheEarlierStructureFileSurvives) {
+TEST(UnreadableCage, IsReportedAndTheEarlierStructureFileSurvives) {
   Workspace workspace;
-  fs::create_directories(workspace.directory() / "Input");
-  GetParam().prepare(workspace);
+  fs::create_directories(workspace.directory() / "Input" / "C60.inp");
   workspace.writeFile("C60.xyz", "an earlier structure file\n");
   const RunResult result = workspace.run("1\nNa\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.standardOutput, expectedConsoleOutput());
-  EXPECT_EQ(result.standardError,
-            "endohedral: " + localCagePath() + ": " + GetParam().reason() + consoleLineEnd());
+  EXPECT_EQ(result.standardError, "endohedral: " + localCagePath() + ": " +
+                                      directoryOpenReason() + consoleLineEnd());
   EXPECT_EQ(workspace.readFile("C60.xyz"), "an earlier structure file\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Causes, UnreadableCage,
-    testing::Values(CageFailure{"Missing", [](const Workspace&) {},
-                                [] { return "No such file or directory"; }},
-                    CageFailure{"Directory",
-                                [](const Workspace& w) {
-                                  fs::create_directory(w.directory() / "Input" / "C60.inp");
-                                },
-                                directoryOpenReason}),
-    CaseName());
-
-TEST(UnreadableCage, MissingCageCreatesNoStructureFile) {
-  Workspace workspace;
-  const RunResult result = workspace.run("1\nNa\n");
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.standardError,
-            "endohedral: " + localCagePath() + ": No such file or directory" + consoleLineEnd());
-  EXPECT_TRUE(workspace.listing().empty());
 }
 
 // Windows has no read permission to take away from a file's owner.

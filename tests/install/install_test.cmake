@@ -1,5 +1,6 @@
 # Installs the build tree into a fresh prefix and runs the installed program as
-# a user would: in an empty folder prepared with the installed cages.
+# a user would: in an empty folder, which it finds the installed cages from, in
+# a folder with cages of its own, and with the installed cages moved away.
 #   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch folder> -P install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -64,21 +65,26 @@ if(NOT installed STREQUAL expected)
   fail("installed files differ:\n  installed: ${installed}\n  expected:  ${expected}")
 endif()
 
-# The working folder as the README prepares it: cp -r PREFIX/share/endohedral/Input .
 file(MAKE_DIRECTORY ${work})
-execute_process(COMMAND cp -r ${prefix}/share/endohedral/Input . WORKING_DIRECTORY ${work}
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  fail("cp -r ${prefix}/share/endohedral/Input . failed")
-endif()
+set(installed_cages ${prefix}/share/endohedral/Input)
 
-# Every menu number reads its own installed cage and writes its structure file.
-set(labels_written "")
-foreach(number RANGE 1 12)
+# Runs the installed program in the working folder for a menu number and the
+# guest Na; sets status, output and errors in the caller's scope.
+function(run_installed_program number)
   file(WRITE ${WORK_DIR}/answers "${number}\nNa\n")
   execute_process(COMMAND ${prefix}/bin/endohedral WORKING_DIRECTORY ${work}
     INPUT_FILE ${WORK_DIR}/answers
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  set(status "${status}" PARENT_SCOPE)
+  set(output "${output}" PARENT_SCOPE)
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+# In an empty folder, every menu number reads its own installed cage and writes
+# its structure file.
+set(labels_written "")
+foreach(number RANGE 1 12)
+  run_installed_program(${number})
   if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
     fail("menu number ${number}: exit status ${status}: ${errors}")
   endif()
@@ -88,7 +94,7 @@ foreach(number RANGE 1 12)
     fail("menu number ${number} wrote '${written}', not one new structure file")
   endif()
   list(APPEND labels_written ${label})
-  write_expected_structure_file(${work}/Input/${label}.inp ${WORK_DIR}/expected.xyz)
+  write_expected_structure_file(${installed_cages}/${label}.inp ${WORK_DIR}/expected.xyz)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
     ${WORK_DIR}/expected.xyz ${work}/${label}.xyz RESULT_VARIABLE differs)
   if(NOT differs EQUAL 0)
@@ -101,3 +107,23 @@ if(NOT labels_written MATCHES "^C60;")
 endif()
 
 check_man_page_shows("${output}" ${prefix}/share/man/man1/endohedral.1)
+
+# A folder with an Input of its own reads that, not the installed cages.
+file(WRITE ${work}/Input/C60.inp "C  1.000000  2.000000  3.000000\n")
+run_installed_program(1)
+write_expected_structure_file(${work}/Input/C60.inp ${WORK_DIR}/expected.xyz)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+  ${WORK_DIR}/expected.xyz ${work}/C60.xyz RESULT_VARIABLE differs)
+if(NOT status EQUAL 0 OR NOT differs EQUAL 0)
+  fail("with ./Input/C60.inp: exit status ${status}, C60.xyz not from that cage: ${errors}")
+endif()
+file(REMOVE_RECURSE ${work}/Input ${work}/C60.xyz)
+
+# With the installed cages moved away, the one line names both places.
+file(RENAME ${installed_cages} ${installed_cages}.moved)
+run_installed_program(1)
+set(expected_error "endohedral: no cage file: Input/C60.inp and ${installed_cages}/C60.inp: No such file or directory\n")
+file(GLOB left RELATIVE ${work} ${work}/*)
+if(NOT status EQUAL 1 OR NOT errors STREQUAL expected_error OR left)
+  fail("without cages: exit status ${status}, files '${left}', message '${errors}', not '${expected_error}'")
+endif()

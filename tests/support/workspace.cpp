@@ -61,20 +61,26 @@ int exitStatusOf(int systemResult) {
 // cmd.exe needs "cd /d" to change the drive too, and the executable's full path with
 // its drive, since the build gives it without one (under Wine, drive Z: is "/").
 std::string changeDirectoryCommand() { return "cd /d "; }
-std::string executablePath() {
-  return fs::absolute(ENDOHEDRAL_EXECUTABLE).make_preferred().string();
+std::string commandPath(const fs::path& executable) {
+  return fs::absolute(executable).make_preferred().string();
 }
 // cmd /c drops the first and the last quote of its command, so one more pair goes around.
 std::string shellCommand(const std::string& command) { return quoted(command); }
+// An installed endohedral.exe finds its cages in the folder Input beside it.
+const char* const kInstalledProgram = "endohedral.exe";
+const char* const kInstalledCages = "Input";
 #else
 std::string changeDirectoryCommand() { return "cd "; }
-std::string executablePath() { return ENDOHEDRAL_EXECUTABLE; }
+std::string commandPath(const fs::path& executable) { return executable.string(); }
 std::string shellCommand(const std::string& command) { return command; }
+const char* const kInstalledProgram = "endohedral";
+const char* const kInstalledCages = ENDOHEDRAL_INSTALLED_CAGES;
 #endif
 
 }  // namespace
 
-Workspace::Workspace() : root_(makeUniqueDirectory()), directory_(root_ / "work") {
+Workspace::Workspace()
+    : root_(makeUniqueDirectory()), directory_(root_ / "work"), executable_(ENDOHEDRAL_EXECUTABLE) {
   fs::create_directory(directory_);
 }
 
@@ -106,13 +112,21 @@ std::set<std::string> Workspace::listing() const {
   return names;
 }
 
+fs::path Workspace::installProgram() {
+  const fs::path programFolder = root_ / "prefix" / "bin";
+  fs::create_directories(programFolder);
+  executable_ = programFolder / kInstalledProgram;
+  fs::copy_file(ENDOHEDRAL_EXECUTABLE, executable_);
+  return (programFolder / kInstalledCages).lexically_normal();
+}
+
 RunResult Workspace::run(const std::string& standardInput,
                          const std::vector<std::string>& arguments) const {
   const fs::path in = root_ / "stdin", out = root_ / "stdout", err = root_ / "stderr";
   writeAll(in, standardInput);
   std::ostringstream command;
   command << changeDirectoryCommand() << quoted(directory_.string()) << " && "
-          << quoted(executablePath());
+          << quoted(commandPath(executable_));
   for (const std::string& argument : arguments) command << ' ' << quoted(argument);
   command << " < " << quoted(in.string()) << " > " << quoted(out.string()) << " 2> "
           << quoted(err.string());
@@ -128,6 +142,7 @@ StartedRun Workspace::start(const std::string& standardInput, rlim_t fileSizeLim
   const std::string err = (root_ / ("stderr" + suffix)).string();
   writeAll(in, standardInput);
   const std::string directory = directory_.string();
+  const std::string executable = executable_.string();
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("cannot start the program");
   if (pid == 0) {
@@ -145,7 +160,7 @@ StartedRun Workspace::start(const std::string& standardInput, rlim_t fileSizeLim
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    execl(ENDOHEDRAL_EXECUTABLE, ENDOHEDRAL_EXECUTABLE, static_cast<char*>(nullptr));
+    execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   return StartedRun(pid, out, err);
@@ -176,6 +191,22 @@ bool MountedDisk::makeReadOnly() const {
   return mount(nullptr, directory_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 #endif
+
+std::string localCagePath() {
+#if defined(_WIN32)
+  return "Input\\C60.inp";
+#else
+  return "Input/C60.inp";
+#endif
+}
+
+std::string directoryOpenReason() {
+#if defined(_WIN32)
+  return "Permission denied";
+#else
+  return "Is a directory";
+#endif
+}
 
 std::string consoleLineEnd() {
 #if defined(_WIN32)

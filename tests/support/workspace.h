@@ -58,6 +58,11 @@ class Workspace {
   // Names of everything in the working directory and below, relative to it.
   std::set<std::string> listing() const;
 
+  // Copies the program into a folder beside the working directory, laid out as
+  // an installation, and runs that copy from now on. Returns the folder where
+  // the copy finds its installed cages, which does not exist yet.
+  std::filesystem::path installProgram();
+
   // Runs the program in the working directory with the given standard input.
   RunResult run(const std::string& standardInput,
                 const std::vector<std::string>& arguments = {}) const;
@@ -73,6 +78,7 @@ class Workspace {
  private:
   std::filesystem::path root_;
   std::filesystem::path directory_;
+  std::filesystem::path executable_;  // the program the runs start
   mutable int started_ = 0;  // runs started, to keep their standard streams apart
 };
 
@@ -115,6 +121,13 @@ std::string guestLine(const std::string& symbol);
 // The texts the program prints when its standard output is not a terminal:
 // the menu and both prompts, with the platform's own line ends.
 std::string expectedConsoleOutput();
+
+// The cage path the program opens for C60, with this platform's own separator.
+std::string localCagePath();
+
+// Why opening a directory as a file fails: EISDIR on POSIX systems, EACCES from
+// the Windows C runtime.
+std::string directoryOpenReason();
 
 // The line end the console streams use on the platform the program runs on.
 std::string consoleLineEnd();

@@ -1,0 +1,59 @@
+#include "cage_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "file_system.h"
+#include "report.h"
+
+namespace {
+
+constexpr char kStoredSeparator = '\\';
+
+// The stored paths use the Windows separator; other systems get their own.
+void toLocalPath(const char* storedPath, char (&path)[kCagePathSize]) {
+  std::snprintf(path, sizeof path, "%s", storedPath);
+#if !defined(_WIN32)
+  for (char* c = path; *c != '\0'; ++c) {
+    if (*c == kStoredSeparator) *c = '/';
+  }
+#endif
+}
+
+// The stored path's file name in the installed cage folder; false when the
+// folder is unknown or the path does not fit.
+bool installedCagePath(const char* storedPath, char (&path)[kCagePathSize]) {
+  if (!installedCageFolder(path, sizeof path)) return false;
+  const char* separator = std::strrchr(storedPath, kStoredSeparator);
+  const char* name = separator == nullptr ? storedPath : separator + 1;
+  const std::size_t length = std::strlen(path);
+  const int added = std::snprintf(path + length, sizeof path - length, "%s", name);
+  return added >= 0 && static_cast<std::size_t>(added) < sizeof path - length;
+}
+
+}  // namespace
+
+bool openCageFile(const char* cageFilePath, int& file, char (&path)[kCagePathSize]) {
+  toLocalPath(cageFilePath, path);
+  if (openForReading(path, file)) return true;
+  if (errno != ENOENT) {
+    reportFileError(path, errno);
+    return false;
+  }
+  char installed[kCagePathSize];
+  if (!installedCagePath(cageFilePath, installed)) {
+    reportFileError(path, ENOENT);
+    return false;
+  }
+  if (openForReading(installed, file)) {
+    std::memcpy(path, installed, sizeof path);
+    return true;
+  }
+  if (errno == ENOENT) {
+    reportError("no cage file: %s and %s: %s", path, installed, std::strerror(ENOENT));
+  } else {
+    reportFileError(installed, errno);
+  }
+  return false;
+}
