@@ -23,8 +23,8 @@ std::string cageText(bool windowsLineEnds) {
   std::string text;
   char line[96];
   while (text.size() < kCageBytes) {
-    std::snprintf(line, sizeof line, "C  %f  %f  %f%s", coordinate(random),
-                  coordinate(random), coordinate(random), windowsLineEnds ? "\r\n" : "\n");
+    std::snprintf(line, sizeof line, "C  %f  %f  %f%s", coordinate(random), coordinate(random),
+                  coordinate(random), windowsLineEnds ? "\r\n" : "\n");
     text += line;
   }
   return text;

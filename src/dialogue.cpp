@@ -37,8 +37,8 @@ void giveBack(int c, std::FILE* input) {
 }
 
 struct MenuAnswer {
-  bool hasDigits;   // a decimal number was typed
-  bool fitsInt32;   // and its value is a signed 32-bit integer
+  bool hasDigits;  // a decimal number was typed
+  bool fitsInt32;  // and its value is a signed 32-bit integer
   std::int32_t value;
 };
 
@@ -131,8 +131,7 @@ int runDialogue(std::FILE* input, std::FILE* output) {
 
   const CageEntry* cage = chosenCage(menu);
   if (cage == nullptr || !isUsable(symbolAnswer)) return EXIT_FAILURE;
-  const bool written =
-      writeStructureFile(cage->cageFilePath, cage->structureFileName, symbol);
+  const bool written = writeStructureFile(cage->cageFilePath, cage->structureFileName, symbol);
   return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

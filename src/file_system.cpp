@@ -309,8 +309,8 @@ bool installedCageFolder(char* folder, std::size_t size) {
 namespace {
 
 bool nameNewFile(const char* finalName, int attempt) {
-  const int length = std::snprintf(newFileName, sizeof newFileName, ".%s.%d.%d", finalName,
-                                   processId(), attempt);
+  const int length =
+      std::snprintf(newFileName, sizeof newFileName, ".%s.%d.%d", finalName, processId(), attempt);
   if (length >= 0 && static_cast<std::size_t>(length) < sizeof newFileName) return true;
   errno = ENAMETOOLONG;
   return false;

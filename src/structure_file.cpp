@@ -66,8 +66,7 @@ CopyResult copyBlocks(int cage, std::ptrdiff_t size, int structure, std::size_t 
     }
   }
   if (size < 0) return CopyResult::kReadFailed;
-  return writeBlock(structure, textBlock, pending) ? CopyResult::kCopied
-                                                   : CopyResult::kWriteFailed;
+  return writeBlock(structure, textBlock, pending) ? CopyResult::kCopied : CopyResult::kWriteFailed;
 }
 
 // Writes one cage byte other than 0x1A as text at out; returns the end of what

@@ -18,7 +18,7 @@ const std::string kLocalCage = "C  local  1.000000\n";
 const std::string kInstalledCage = "C  installed  1.000000\n";
 
 class CageSearch : public testing::Test {
- protected:
+protected:
   CageSearch() : installedCages(workspace.installProgram()) {}
 
   void installCage(const std::string& bytes) const {

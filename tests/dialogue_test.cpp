@@ -58,8 +58,8 @@ TEST_P(Answers, ChooseTheCageAndGuestAsTyped) {
   EXPECT_EQ(result.standardError, "");
   EXPECT_EQ(result.standardOutput, expectedConsoleOutput());
   const std::string structureFile = std::string(answer.cage) + ".xyz";
-  EXPECT_EQ(workspace.readFile(structureFile), guestLine(answer.symbol) + "C  " + answer.cage +
-                                                   "  1.000000\r\n");
+  EXPECT_EQ(workspace.readFile(structureFile),
+            guestLine(answer.symbol) + "C  " + answer.cage + "  1.000000\r\n");
   EXPECT_EQ(workspace.listing().count(structureFile), 1u);
   EXPECT_EQ(workspace.listing().size(), 14u);  // Input, twelve cages, one structure file
 }
@@ -85,8 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"NotAnElement", "1\nQ1\n", "C60", "Q1"},
         AnswerCase{"LongestSymbol", "1\n" + std::string(255, 'x') + "\n", "C60",
                    std::string(255, 'x')},
-        AnswerCase{"HighBytesAreNotWhiteSpace", "1\nA\xa0" "B\x85" "C\xff\n", "C60",
-                   "A\xa0" "B\x85" "C\xff"},
+        AnswerCase{"HighBytesAreNotWhiteSpace",
+                   "1\nA\xa0"
+                   "B\x85"
+                   "C\xff\n",
+                   "C60",
+                   "A\xa0"
+                   "B\x85"
+                   "C\xff"},
         AnswerCase{"LastCage", "12\nLi\n", "C1280", "Li"}),
     CaseName());
 
@@ -125,23 +131,23 @@ std::string noCage(const std::string& number) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuNumbers, Refusals,
-    testing::Values(
-        RefusalCase{"Letters", "Na\n1\n", kNoNumber},
-        RefusalCase{"PlusWithoutDigits", "+\nNa\n", kNoNumber},
-        RefusalCase{"MinusWithoutDigits", "-Na\n", kNoNumber},
-        RefusalCase{"HexPrefixIsZero", "0x1\nNa\n", noCage("0")},
-        RefusalCase{"NoInput", "", kNoNumber},
-        RefusalCase{"OnlyWhiteSpace", " \n\t\n", kNoNumber},
-        RefusalCase{"Zero", "0\nNa\n", noCage("0")},
-        RefusalCase{"MinusOne", "-1\nNa\n", noCage("-1")},
-        RefusalCase{"Thirteen", "13\nNa\n", noCage("13")},
-        RefusalCase{"LargestInt32", "2147483647\nNa\n", noCage("2147483647")},
-        RefusalCase{"SmallestInt32", "-2147483648\nNa\n", noCage("-2147483648")},
-        RefusalCase{"JustAboveInt32", "2147483648\nNa\n", kOutOfRange},
-        RefusalCase{"JustBelowInt32", "-2147483649\nNa\n", kOutOfRange},
-        RefusalCase{"WouldWrapToOne", "4294967297\nNa\n", kOutOfRange},
-        RefusalCase{"ThirtyDigits", std::string(30, '9') + "\nNa\n", kOutOfRange},
-        RefusalCase{"NumberBeforeSymbolProblems", "13\n" + std::string(300, 'x'), noCage("13")}),
+    testing::Values(RefusalCase{"Letters", "Na\n1\n", kNoNumber},
+                    RefusalCase{"PlusWithoutDigits", "+\nNa\n", kNoNumber},
+                    RefusalCase{"MinusWithoutDigits", "-Na\n", kNoNumber},
+                    RefusalCase{"HexPrefixIsZero", "0x1\nNa\n", noCage("0")},
+                    RefusalCase{"NoInput", "", kNoNumber},
+                    RefusalCase{"OnlyWhiteSpace", " \n\t\n", kNoNumber},
+                    RefusalCase{"Zero", "0\nNa\n", noCage("0")},
+                    RefusalCase{"MinusOne", "-1\nNa\n", noCage("-1")},
+                    RefusalCase{"Thirteen", "13\nNa\n", noCage("13")},
+                    RefusalCase{"LargestInt32", "2147483647\nNa\n", noCage("2147483647")},
+                    RefusalCase{"SmallestInt32", "-2147483648\nNa\n", noCage("-2147483648")},
+                    RefusalCase{"JustAboveInt32", "2147483648\nNa\n", kOutOfRange},
+                    RefusalCase{"JustBelowInt32", "-2147483649\nNa\n", kOutOfRange},
+                    RefusalCase{"WouldWrapToOne", "4294967297\nNa\n", kOutOfRange},
+                    RefusalCase{"ThirtyDigits", std::string(30, '9') + "\nNa\n", kOutOfRange},
+                    RefusalCase{"NumberBeforeSymbolProblems", "13\n" + std::string(300, 'x'),
+                                noCage("13")}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(

@@ -79,9 +79,8 @@ TEST(StructureFile, CageTextIsCopiedUnderTheWindowsTextRules) {
   workspace.writeFile("Input/C80.inp", std::string("C  1\r\nC  2\nC\r  3\n") + longLine +
                                            std::string("\nN\0L\nlast\x1anever\n", 16));
   ASSERT_EQ(workspace.run("3\nHe\n").exitStatus, 0);
-  EXPECT_EQ(workspace.readFile("C80.xyz"), guestLine("He") + "C  1\r\nC  2\r\nC  3\r\n" +
-                                               longLine + "\r\n" + std::string("N\0L\r\n", 5) +
-                                               "last");
+  EXPECT_EQ(workspace.readFile("C80.xyz"), guestLine("He") + "C  1\r\nC  2\r\nC  3\r\n" + longLine +
+                                               "\r\n" + std::string("N\0L\r\n", 5) + "last");
 }
 
 TEST(StructureFile, ReplacesAnEarlierLongerFileWhole) {
@@ -110,8 +109,8 @@ TEST(UnreadableCage, IsReportedAndTheEarlierStructureFileSurvives) {
   const RunResult result = workspace.run("1\nNa\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.standardOutput, expectedConsoleOutput());
-  EXPECT_EQ(result.standardError, "endohedral: " + localCagePath() + ": " +
-                                      directoryOpenReason() + consoleLineEnd());
+  EXPECT_EQ(result.standardError,
+            "endohedral: " + localCagePath() + ": " + directoryOpenReason() + consoleLineEnd());
   EXPECT_EQ(workspace.readFile("C60.xyz"), "an earlier structure file\n");
 }
 
@@ -219,13 +218,13 @@ TEST(ReplacedStructureFile, KeepsTheEarlierFilesPermissionBits) {
 
 // The umask of the test is the program's.
 class Umask {
- public:
+public:
   explicit Umask(mode_t mask) : earlier_(umask(mask)) {}
   ~Umask() { umask(earlier_); }
   Umask(const Umask&) = delete;
   Umask& operator=(const Umask&) = delete;
 
- private:
+private:
   mode_t earlier_;
 };
 
@@ -235,8 +234,7 @@ TEST(ReplacedStructureFile, ANewFileGetsTheUsualBitsUnderTheUmask) {
     Workspace workspace;
     writeFixtureCages(workspace);
     ASSERT_EQ(workspace.run("1\nNa\n").exitStatus, 0);
-    EXPECT_EQ(fs::status(workspace.directory() / "C60.xyz").permissions(),
-              fs::perms(0666 & ~mask))
+    EXPECT_EQ(fs::status(workspace.directory() / "C60.xyz").permissions(), fs::perms(0666 & ~mask))
         << "umask " << std::oct << mask;
   }
 }
@@ -254,8 +252,7 @@ TEST(ReplacedStructureFile, TwoRunsAtOnceLeaveOneRunsWholeFile) {
     const std::string written = workspace.readFile("C60.xyz");
     EXPECT_TRUE(written == guestLine("Na") + withCrLf(cage) ||
                 written == guestLine("K") + withCrLf(cage))
-        << "C60.xyz holds " << written.size() << " bytes starting "
-        << written.substr(0, 40);
+        << "C60.xyz holds " << written.size() << " bytes starting " << written.substr(0, 40);
     EXPECT_EQ(workspace.listing(), (std::set<std::string>{"Input", "Input/C60.inp", "C60.xyz"}));
   }
 }
@@ -340,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, FullDisk,
 // Feeds a cage of generated lines through a FIFO until the reader goes, so that
 // the copy is surely still running when the test acts.
 class CageFeed {
- public:
+public:
   explicit CageFeed(fs::path fifo) : fifo_(std::move(fifo)), thread_([this] { feed(); }) {}
   ~CageFeed() {
     stop_ = true;
@@ -349,7 +346,7 @@ class CageFeed {
   CageFeed(const CageFeed&) = delete;
   CageFeed& operator=(const CageFeed&) = delete;
 
- private:
+private:
   void feed() {
     int fifo = -1;
     // Non-blocking, so that a program that never opens the cage cannot hang the test.

@@ -12,9 +12,9 @@
 #include "workspace.h"
 
 #if defined(_WIN32)
-#include <process.h>
 #include <fcntl.h>
 #include <io.h>
+#include <process.h>
 #include <sys/stat.h>
 #endif
 
@@ -26,7 +26,8 @@ namespace {
 std::FILE* scratchStream() {
 #if defined(_WIN32)
   static int count = 0;
-  const std::string name = "endohedral-" + std::to_string(_getpid()) + "-" + std::to_string(++count);
+  const std::string name =
+      "endohedral-" + std::to_string(_getpid()) + "-" + std::to_string(++count);
   return std::fopen((std::filesystem::temp_directory_path() / name).string().c_str(), "w+bD");
 #else
   return std::tmpfile();
@@ -73,8 +74,7 @@ TEST_P(CopyRules, GiveTheWindowsTextOfTheCage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CopyRules,
     testing::Values(
-        CopyCase{"Empty", "", ""},
-        CopyCase{"LfBecomesCrLf", "C  1\nC  2\n", "C  1\r\nC  2\r\n"},
+        CopyCase{"Empty", "", ""}, CopyCase{"LfBecomesCrLf", "C  1\nC  2\n", "C  1\r\nC  2\r\n"},
         CopyCase{"CrLfStaysCrLf", "C  1\r\nC  2\r\n", "C  1\r\nC  2\r\n"},
         CopyCase{"LoneCrIsDropped", "ab\rcd\n", "abcd\r\n"},
         CopyCase{"CrCrLfGivesOneLineEnd", "ab\r\r\n", "ab\r\n"},
@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"LineOfThreeBlocks", line(3 * kBlockSize + 7) + "\n",
                  line(3 * kBlockSize + 7) + "\r\n"},
         CopyCase{"Line5000WithoutLf", line(5000), line(5000)},
-        CopyCase{"ManyShortLines", [] {
+        CopyCase{"ManyShortLines",
+                 [] {
                    std::string s;
                    for (int i = 0; i < 1000; ++i) s += "C  " + std::to_string(i) + "\n";
                    return s;
@@ -97,14 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
                  }()},
         CopyCase{"CrLfAcrossBlockBorder", line(kBlockSize - 1) + "\r\n" + "y\n",
                  line(kBlockSize - 1) + "\r\n" + "y\r\n"},
-        CopyCase{"BlocksOfLfsOnly", std::string(2 * kBlockSize + 1, '\n'), [] {
+        CopyCase{"BlocksOfLfsOnly", std::string(2 * kBlockSize + 1, '\n'),
+                 [] {
                    std::string s;
                    for (std::size_t i = 0; i < 2 * kBlockSize + 1; ++i) s += "\r\n";
                    return s;
                  }()},
         CopyCase{"BlocksOfCrsOnly", std::string(2 * kBlockSize, '\r') + "x", "x"},
         CopyCase{"CtrlZEndsTheText", "C  1\nC\x1a  2\nC  3\n", "C  1\r\nC"},
-        CopyCase{"CtrlZFirst", "\x1a" "C  1\n", ""},
+        CopyCase{"CtrlZFirst",
+                 "\x1a"
+                 "C  1\n",
+                 ""},
         CopyCase{"CtrlZLastInABlock", line(kBlockSize - 1) + "\x1a" + "after",
                  line(kBlockSize - 1)},
         CopyCase{"CtrlZFirstInABlock", line(kBlockSize) + "\x1a" + "after", line(kBlockSize)},
@@ -119,8 +124,7 @@ std::FILE* unreadableStream() {
   // for writing as an empty file; a read stream on a write-only descriptor fails.
   static const Workspace workspace;
   const std::string path = (workspace.directory() / "write-only").string();
-  return _fdopen(_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE),
-                 "rb");
+  return _fdopen(_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE), "rb");
 #else
   return std::freopen(nullptr, "wb", scratchStream());
 #endif
@@ -189,24 +193,33 @@ TEST_P(BlockBorders, ChangeNothingInTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlockBorders,
     testing::Values(
-        BlocksCase{"CrLfSplitAcrossBlocks", {"ab\r", "\ncd"}, "ab\r\ncd"},
+        BlocksCase{
+            "CrLfSplitAcrossBlocks", {"ab\r", "\ncd"},
+             "ab\r\ncd"
+},
         BlocksCase{"LoneCrEndsABlock", {"ab\r", "cd\n"}, "abcd\r\n"},
         BlocksCase{"LfEndsABlock", {"ab\n", "cd\n"}, "ab\r\ncd\r\n"},
         BlocksCase{"LfOpensABlock", {"ab", "\ncd"}, "ab\r\ncd"},
         BlocksCase{"BlockOfCrsOnly", {"ab", "\r\r\r", "cd"}, "abcd"},
         BlocksCase{"EmptyBlock", {"ab", "", "\n"}, "ab\r\n"},
         BlocksCase{"CtrlZEndsABlock", {"ab\x1a", "cd"}, "ab"},
-        BlocksCase{"CtrlZOpensABlock", {"ab\n", "\x1a" "cd"}, "ab\r\n"},
+        BlocksCase{"CtrlZOpensABlock",
+                   {"ab\n",
+                    "\x1a"
+                    "cd"},
+                   "ab\r\n"},
         BlocksCase{"CtrlZAloneInABlock", {"ab", "\x1a", "cd"}, "ab"},
-        BlocksCase{"LongCrLfSplitAcrossBlocks", {line(47) + "\r", "\n" + line(47)},
+        BlocksCase{"LongCrLfSplitAcrossBlocks",
+                   {line(47) + "\r", "\n" + line(47)},
                    line(47) + "\r\n" + line(47)},
         BlocksCase{"LongCtrlZEndsABlock", {line(63) + "\x1a", line(64)}, line(63)},
         BlocksCase{"LongCtrlZOpensABlock", {line(64), "\x1a" + line(63)}, line(64)},
         BlocksCase{"LfAtEveryStepBorder",
                    {line(15) + "\n" + line(15) + "\n" + line(15) + "\n", line(15) + "\n"},
-                   line(15) + "\r\n" + line(15) + "\r\n" + line(15) + "\r\n" + line(15) +
-                       "\r\n"},
-        BlocksCase{"LongBlockOfLfsOnly", {std::string(40, '\n')}, [] {
+                   line(15) + "\r\n" + line(15) + "\r\n" + line(15) + "\r\n" + line(15) + "\r\n"},
+        BlocksCase{"LongBlockOfLfsOnly",
+                   {std::string(40, '\n')},
+                   [] {
                      std::string s;
                      for (int i = 0; i < 40; ++i) s += "\r\n";
                      return s;
@@ -251,16 +264,15 @@ TEST_P(CopyOfMixedText, FollowsTheRulesByteByByte) {
       blocks.push_back(cage.substr(from, blockSize(random)));
       from += blocks.back().size();
     }
-    ASSERT_EQ(convertedInBlocks(blocks), windowsTextByteByByte(cage)) << "cage text number " << text;
+    ASSERT_EQ(convertedInBlocks(blocks), windowsTextByteByByte(cage))
+        << "cage text number " << text;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CopyOfMixedText,
-    testing::Values(ByteMix{"CageLines", "C  0.123456-789\n"},
-                    ByteMix{"ShortLines", "C\n\n"},
-                    ByteMix{"CrLfLines", "C 0.5-\r\n"},
-                    ByteMix{"LoneCrs", "ab\r\r\r\n"},
+    testing::Values(ByteMix{"CageLines", "C  0.123456-789\n"}, ByteMix{"ShortLines", "C\n\n"},
+                    ByteMix{"CrLfLines", "C 0.5-\r\n"}, ByteMix{"LoneCrs", "ab\r\r\r\n"},
                     ByteMix{"NulAndHighBytes", std::string("x\0\xff\x80\n\r", 6)},
                     ByteMix{"RareCtrlZ", "C  0.123456-789012345678901234567890\r\n\x1a"},
                     ByteMix{"OnlySpecialBytes", std::string("\r\n\x1a\0", 4)}),

@@ -79,7 +79,7 @@ const FixtureDirectory& fixtureDirectory() {
 // Makes the fixture directory the working directory for one check only: the
 // caller's relative paths (libFuzzer's corpus folders) must keep working.
 class InFixtureDirectory {
- public:
+public:
   InFixtureDirectory() : caller_(std::filesystem::current_path()) {
     std::filesystem::current_path(fixtureDirectory().workspace.directory());
   }
@@ -87,7 +87,7 @@ class InFixtureDirectory {
   InFixtureDirectory(const InFixtureDirectory&) = delete;
   InFixtureDirectory& operator=(const InFixtureDirectory&) = delete;
 
- private:
+private:
   std::filesystem::path caller_;
 };
 

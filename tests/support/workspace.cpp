@@ -218,10 +218,12 @@ std::string consoleLineEnd() {
 
 std::string expectedConsoleOutput() {
   const std::string rule = std::string(41, '-') + " ";
-  const std::string lines[] = {"Choose C number of Fllerene ", rule,
+  const std::string lines[] = {"Choose C number of Fllerene ",
+                               rule,
                                " 1:C60,   2:C70,  3:C80,  4:C180,  5:C240 ",
                                " 6:C320,  7:C500, 8:C540, 9:C720, 10:C960 ",
-                               "11:C980, 12:C1280 ", rule};
+                               "11:C980, 12:C1280 ",
+                               rule};
   std::string text;
   for (const std::string& line : lines) text += line + consoleLineEnd();
   return text + "Enter1-12:" + "Enter atom(H,Li,Na etc...):";

@@ -23,15 +23,16 @@ struct RunResult {
 #if !defined(_WIN32)
 // A run of the program that goes on while the test does something else.
 class StartedRun {
- public:
+public:
   StartedRun(pid_t pid, std::filesystem::path standardOutput, std::filesystem::path standardError)
-      : pid_(pid), standardOutput_(std::move(standardOutput)),
+      : pid_(pid),
+        standardOutput_(std::move(standardOutput)),
         standardError_(std::move(standardError)) {}
   pid_t pid() const { return pid_; }
   // Waits for the program to end.
   RunResult wait() const;
 
- private:
+private:
   pid_t pid_;
   std::filesystem::path standardOutput_;
   std::filesystem::path standardError_;
@@ -42,7 +43,7 @@ class StartedRun {
 // run's standard streams kept beside it so that they never show up among the
 // files the program made. Removed with everything in it when the test ends.
 class Workspace {
- public:
+public:
   Workspace();
   ~Workspace();
   Workspace(const Workspace&) = delete;
@@ -71,22 +72,21 @@ class Workspace {
   // Starts the program in the working directory with the given standard input,
   // the ending signals at their default action, and at most fileSizeLimit bytes
   // in any file it writes; does not wait for it.
-  StartedRun start(const std::string& standardInput,
-                   rlim_t fileSizeLimit = RLIM_INFINITY) const;
+  StartedRun start(const std::string& standardInput, rlim_t fileSizeLimit = RLIM_INFINITY) const;
 #endif
 
- private:
+private:
   std::filesystem::path root_;
   std::filesystem::path directory_;
   std::filesystem::path executable_;  // the program the runs start
-  mutable int started_ = 0;  // runs started, to keep their standard streams apart
+  mutable int started_ = 0;           // runs started, to keep their standard streams apart
 };
 
 #if defined(__linux__)
 // A small tmpfs mounted on a workspace's working directory while it lives, so
 // that a disk can be filled or made read-only. Only root may mount one.
 class MountedDisk {
- public:
+public:
   MountedDisk(const Workspace& workspace, const std::string& size);
   ~MountedDisk();
   MountedDisk(const MountedDisk&) = delete;
@@ -99,7 +99,7 @@ class MountedDisk {
   // Mounts the disk again read-only, with what it holds.
   bool makeReadOnly() const;
 
- private:
+private:
   std::filesystem::path directory_;
   bool mounted_ = false;
   std::string failure_;
