@@ -45,7 +45,7 @@ Eigen::Vector2d c60Forces(const BondLengthModel& model) {
     Eigen::VectorXd gradient;
     field(flattened(c60), gradient);
     const double step = 1e-5;  // Å; the geometry is smooth in the bond lengths
-    auto mode = [&](double d56, double d66) {
+    auto mode = [&](double d56, double d66) -> Eigen::VectorXd {
         return (flattened(c60WithBonds(c60Bond56 + d56, c60Bond66 + d66)) -
                 flattened(c60WithBonds(c60Bond56 - d56, c60Bond66 - d66))) /
                (2.0 * step);
@@ -132,7 +132,9 @@ ForceField::ForceField(const Cage& cage, const BondLengthModel& model)
 
 double ForceField::operator()(const Eigen::VectorXd& x, Eigen::VectorXd& gradient) const {
     gradient.setZero(x.size());
-    double energy = 0.0;
+    // Summed in extended precision: near the minimum the line search compares energies
+    // that differ by less than the rounding error of a double sum over every term.
+    long double energy = 0.0L;
     std::vector<HeightGradient> heights;
     // dE/dh of every atom, applied through its height's gradient at the end.
     std::vector<double> heightForce;
@@ -178,7 +180,7 @@ double ForceField::operator()(const Eigen::VectorXd& x, Eigen::VectorXd& gradien
         add(gradient, p.b, heightForce[i] * h.b);
         add(gradient, p.c, heightForce[i] * h.c);
     }
-    return energy;
+    return static_cast<double>(energy);
 }
 
 }  // namespace cagegen
