@@ -148,7 +148,8 @@ double ForceField::operator()(const Eigen::VectorXd& x, Eigen::VectorXd& gradien
         const Vec3 d = at(x, s.b) - at(x, s.a);
         const double length = d.norm();
         const double reference =
-            s.length + 0.5 * pyramidal_ * (square(heights[s.a].height) + square(heights[s.b].height));
+            s.length +
+            0.5 * pyramidal_ * (square(heights[s.a].height) + square(heights[s.b].height));
         const double strain = length - reference;
         energy += 0.5 * s.stiffness * strain * strain;
         const Vec3 g = s.stiffness * strain / length * d;
