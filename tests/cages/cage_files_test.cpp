@@ -185,8 +185,7 @@ TEST(C70, MeanBondMatchesElectronDiffraction) {
 
 // The equatorial bonds have a single-bond-like π order, like C60's 5-6 bonds; neutron
 // diffraction and DFT put them near 1.47 Å.
-// Disabled: the current force field makes them 1.434 Å (see tools/cagegen/forcefield.hpp).
-TEST(C70, DISABLED_EquatorialBondsAreLong) {
+TEST(C70, EquatorialBondsAreLong) {
     const auto atoms = readAtoms(inputDir / "C70.inp");
     const auto graph = bondGraph(atoms, bondCutoff);
     const auto equator = equatorialAtoms(atoms);
@@ -204,8 +203,7 @@ TEST(C70, DISABLED_EquatorialBondsAreLong) {
 // The waist radius, the equatorial atoms' distance from the five-fold axis, within 1 % of
 // the GFN-FF minimum: 3.578 Å (xtb 6.5.1 `xtb C70.xyz --gfnff --opt`, started from the
 // cage file; GFN2-xTB, `--gfn2`, gives 3.539 Å).
-// Disabled: the current force field keeps the equator too flat, 3.358 Å.
-TEST(C70, DISABLED_WaistRadiusMatchesAnIndependentRelaxation) {
+TEST(C70, WaistRadiusMatchesAnIndependentRelaxation) {
     const auto atoms = readAtoms(inputDir / "C70.inp");
     for (int i : equatorialAtoms(atoms))
         EXPECT_NEAR(std::hypot(atoms[i].x, atoms[i].y), 3.578, 0.01 * 3.578) << "atom " << i + 1;
@@ -245,9 +243,7 @@ class GraphiteLimit : public ::testing::TestWithParam<const char*> {};
 
 // Far from any pentagon a large cage is graphene: graphite's bond is 1.4226 Å
 // (a/√3, a = 2.464 Å).
-// Disabled: the current force field gives 1.4245-1.4296 Å there, the faces being under
-// tension in cages this faceted.
-TEST_P(GraphiteLimit, DISABLED_FaceCentreBondsAreGraphitesBond) {
+TEST_P(GraphiteLimit, FaceCentreBondsAreGraphitesBond) {
     const auto atoms = readAtoms(inputDir / (std::string(GetParam()) + ".inp"));
     const auto hexagons = faceCentreHexagons(atoms);
     ASSERT_GE(hexagons.size(), 20u);
@@ -257,8 +253,10 @@ TEST_P(GraphiteLimit, DISABLED_FaceCentreBondsAreGraphitesBond) {
                 << h[k] + 1 << "-" << h[(k + 1) % 6] + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(LargeCages, GraphiteLimit,
-                         ::testing::Values("C720", "C960", "C980", "C1280"),
+INSTANTIATE_TEST_SUITE_P(LargeCages, GraphiteLimit, ::testing::Values("C980", "C1280"),
+                         [](const auto& info) { return std::string(info.param); });
+// Disabled: the faces of C720 and C960 are under tension, 1.4293 and up to 1.4278 Å there.
+INSTANTIATE_TEST_SUITE_P(DISABLED_TenseFaces, GraphiteLimit, ::testing::Values("C720", "C960"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <stdexcept>
 
 namespace cagegen {
 
@@ -15,45 +15,61 @@ const double degree = std::acos(-1.0) / 180.0;
 
 Vec3 at(const Eigen::VectorXd& x, int i) { return x.segment<3>(3 * i); }
 
+double square(double v) { return v * v; }
+
 void add(Eigen::VectorXd& gradient, int i, const Vec3& g) { gradient.segment<3>(3 * i) += g; }
 
-// C60 with the experimental bonds: the icosahedron (edge 2) cut at the fraction t of each
-// edge gives 5-6 bonds 2t and 6-6 bonds 2(1 - 2t), angles 108°/120°; scaled to Å.
-Cage experimentalC60() {
-    using namespace parameters;
-    const double t = c60Bond56 / (2.0 * c60Bond56 + c60Bond66);
+// C60 with the given bonds: the icosahedron (edge 2) cut at the fraction t of each edge
+// gives 5-6 bonds 2t and 6-6 bonds 2(1 - 2t), angles 108°/120°; scaled to Å.
+Cage c60WithBonds(double bond56, double bond66) {
+    const double t = bond56 / (2.0 * bond56 + bond66);
     Cage c60 = leapfrog(icosahedron(), t, "C60", PointGroup::Ih);
-    for (Vec3& a : c60.atoms) a *= c60Bond56 / (2.0 * t);
+    for (Vec3& a : c60.atoms) a *= bond56 / (2.0 * t);
     return c60;
 }
 
-// Whether each bond of bonds(cage) lies on a pentagon.
-std::vector<bool> onPentagon(const Cage& cage) {
-    std::map<Bond, bool> pentagonal;
-    for (const Face& f : faces(cage))
-        for (std::size_t k = 0; k < f.size(); ++k) {
-            const int here = f[k], after = f[(k + 1) % f.size()];
-            pentagonal[{std::min(here, after), std::max(here, after)}] |= f.size() == 5;
-        }
-    std::vector<bool> result;
-    for (const Bond& b : bonds(cage)) result.push_back(pentagonal[b]);
-    return result;
+Eigen::VectorXd flattened(const Cage& cage) {
+    Eigen::VectorXd x(3 * cage.atoms.size());
+    for (std::size_t i = 0; i < cage.atoms.size(); ++i) x.segment<3>(3 * i) = cage.atoms[i];
+    return x;
 }
 
-BondLengthModel fitToC60() {
+Cage experimentalC60() { return c60WithBonds(parameters::c60Bond56, parameters::c60Bond66); }
+
+// The two forces on C60's symmetric degrees of freedom, its 5-6 and 6-6 bond lengths, at
+// the experimental bonds: dE/dl56 and dE/dl66.
+Eigen::Vector2d c60Forces(const BondLengthModel& model) {
     using namespace parameters;
     const Cage c60 = experimentalC60();
-    const std::vector<double> order = piBondOrders(c60);
-    const std::vector<bool> pentagonal = onPentagon(c60);
-    // Every C60 bond of a kind has the same order; take one of each.
-    double order56 = 0.0, order66 = 0.0;
-    for (std::size_t k = 0; k < order.size(); ++k) (pentagonal[k] ? order56 : order66) = order[k];
-    const auto& n = c60.neighbours[0];
-    const double height =
-        pyramidHeight(c60.atoms[0], c60.atoms[n[0]], c60.atoms[n[1]], c60.atoms[n[2]]);
-    const double slope = (c60Bond56 - c60Bond66) / (order66 - order56);
-    const double flatLength66 = graphiteBond + slope * (grapheneBondOrder - order66);
-    return {slope, (c60Bond66 - flatLength66) / height, height};
+    const ForceField field(c60, model);
+    Eigen::VectorXd gradient;
+    field(flattened(c60), gradient);
+    const double step = 1e-5;  // Å; the geometry is smooth in the bond lengths
+    auto mode = [&](double d56, double d66) -> Eigen::VectorXd {
+        return (flattened(c60WithBonds(c60Bond56 + d56, c60Bond66 + d66)) -
+                flattened(c60WithBonds(c60Bond56 - d56, c60Bond66 - d66))) /
+               (2.0 * step);
+    };
+    return {gradient.dot(mode(step, 0.0)), gradient.dot(mode(0.0, step))};
+}
+
+// Newton's method on the two forces, with a difference Jacobian.
+BondLengthModel fitToC60() {
+    Eigen::Vector2d p(0.4, 0.2);  // slope, pyramidal: a start near the solution
+    auto model = [](const Eigen::Vector2d& q) { return BondLengthModel{q[0], q[1]}; };
+    for (int iteration = 0; iteration < 50; ++iteration) {
+        const Eigen::Vector2d f = c60Forces(model(p));
+        if (f.norm() < 1e-9) return model(p);
+        Eigen::Matrix2d jacobian;
+        const double h = 1e-6;
+        for (int k = 0; k < 2; ++k) {
+            Eigen::Vector2d q = p;
+            q[k] += h;
+            jacobian.col(k) = (c60Forces(model(q)) - f) / h;
+        }
+        p -= jacobian.partialPivLu().solve(f);
+    }
+    throw std::logic_error("the bond-length law does not fit C60");
 }
 
 // The derivatives of a pyramid's height with respect to its four atoms.
@@ -86,10 +102,11 @@ double pyramidHeight(const Vec3& centre, const Vec3& a, const Vec3& b, const Vec
     return (centre - a).dot((b - a).cross(c - a).normalized());
 }
 
-ForceField::ForceField(const Cage& cage) {
+ForceField::ForceField(const Cage& cage) : ForceField(cage, bondLengthModel()) {}
+
+ForceField::ForceField(const Cage& cage, const BondLengthModel& model)
+    : pyramidal_(model.pyramidal) {
     using namespace parameters;
-    const BondLengthModel& model = bondLengthModel();
-    std::vector<int> pentagonsAt(cage.atoms.size(), 0);
     for (const Face& f : faces(cage)) {
         const bool pentagon = f.size() == 5;
         const int size = static_cast<int>(f.size());
@@ -98,7 +115,6 @@ ForceField::ForceField(const Cage& cage) {
             bends_.push_back({here, before, after,
                               (pentagon ? pentagonAngle : hexagonAngle) * degree,
                               angleStiffness});
-            pentagonsAt[here] += pentagon;
         }
     }
     const std::vector<Bond> bondList = bonds(cage);
@@ -110,36 +126,37 @@ ForceField::ForceField(const Cage& cage) {
              stiffnessBase + stiffnessPerOrder * order[k]});
     for (int i = 0; i < static_cast<int>(cage.atoms.size()); ++i) {
         const auto& n = cage.neighbours[i];
-        pyramids_.push_back({i, n[0], n[1], n[2], pentagonsAt[i] > 0 ? model.c60Height : 0.0,
-                             heightStiffness});
+        pyramids_.push_back({i, n[0], n[1], n[2], heightStiffness});
     }
 }
 
 double ForceField::operator()(const Eigen::VectorXd& x, Eigen::VectorXd& gradient) const {
     gradient.setZero(x.size());
-    double energy = 0.0;
+    // Summed in extended precision: near the minimum the line search compares energies
+    // that differ by less than the rounding error of a double sum over every term.
+    long double energy = 0.0L;
     std::vector<HeightGradient> heights;
     // dE/dh of every atom, applied through its height's gradient at the end.
     std::vector<double> heightForce;
     for (const Pyramid& p : pyramids_) {
         heights.push_back(heightGradient(at(x, p.centre), at(x, p.a), at(x, p.b), at(x, p.c)));
-        const double strain = heights.back().height - p.height;
-        energy += 0.5 * p.stiffness * strain * strain;
-        heightForce.push_back(p.stiffness * strain);
+        const double height = heights.back().height;
+        energy += 0.5 * p.stiffness * height * height;
+        heightForce.push_back(p.stiffness * height);
     }
-    const double pyramidal = bondLengthModel().pyramidal;
     for (const Stretch& s : stretches_) {
         const Vec3 d = at(x, s.b) - at(x, s.a);
         const double length = d.norm();
         const double reference =
-            s.length + 0.5 * pyramidal * (heights[s.a].height + heights[s.b].height);
+            s.length +
+            0.5 * pyramidal_ * (square(heights[s.a].height) + square(heights[s.b].height));
         const double strain = length - reference;
         energy += 0.5 * s.stiffness * strain * strain;
         const Vec3 g = s.stiffness * strain / length * d;
         add(gradient, s.b, g);
         add(gradient, s.a, -g);
-        heightForce[s.a] -= 0.5 * pyramidal * s.stiffness * strain;
-        heightForce[s.b] -= 0.5 * pyramidal * s.stiffness * strain;
+        heightForce[s.a] -= pyramidal_ * heights[s.a].height * s.stiffness * strain;
+        heightForce[s.b] -= pyramidal_ * heights[s.b].height * s.stiffness * strain;
     }
     for (const Bend& b : bends_) {
         const Vec3 u = at(x, b.a) - at(x, b.centre);
@@ -164,7 +181,7 @@ double ForceField::operator()(const Eigen::VectorXd& x, Eigen::VectorXd& gradien
         add(gradient, p.b, heightForce[i] * h.b);
         add(gradient, p.c, heightForce[i] * h.c);
     }
-    return energy;
+    return static_cast<double>(energy);
 }
 
 }  // namespace cagegen

@@ -4,7 +4,8 @@
 //
 // Writes OUTPUT_DIR/C60.inp ... OUTPUT_DIR/C1280.inp (creating OUTPUT_DIR if needed) and,
 // if SVG_PATH is given, the gallery picture there. Prints one line per cage: its bonds,
-// radii and the time it took. The files are the same, byte for byte, on every run.
+// radii and the time it took; then the time for all of them. The files are the same, byte
+// for byte, on every run.
 // From the source tree:  build/tools/cagegen/cagegen Input doc/cages.svg
 // Exit status: 0 on success, 1 if a cage cannot be relaxed or a file cannot be written,
 // 2 on wrong usage.
@@ -87,7 +88,9 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path outputDir = argv[1];
         std::filesystem::create_directories(outputDir);
+        const auto start = std::chrono::steady_clock::now();
         const std::vector<Result> results = generateAll(startingCages());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         std::vector<Cage> cages;
         for (const Result& r : results) {
             writeFile(outputDir / (r.cage.name + ".inp"), cageFileText(r.cage));
@@ -96,6 +99,7 @@ int main(int argc, char** argv) {
                         r.relaxation.gradientNorm, r.relaxation.evaluations, r.seconds);
             cages.push_back(r.cage);
         }
+        std::printf("%zu cages in %.1f s\n", results.size(), took.count());
         if (argc == 3) writeFile(argv[2], gallerySvg(cages));
     } catch (const std::exception& e) {
         std::cerr << "cagegen: " << e.what() << "\n";
