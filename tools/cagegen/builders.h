@@ -1,7 +1,8 @@
-#pragma once
 // Bond graphs and starting geometries of the cages, built from the icosahedron.
+#ifndef ENDOHEDRAL_CAGEGEN_BUILDERS_H
+#define ENDOHEDRAL_CAGEGEN_BUILDERS_H
 
-#include "cage.hpp"
+#include "cage.h"
 
 #include <vector>
 
@@ -9,8 +10,8 @@ namespace cagegen {
 
 // A closed triangulated surface; triangles counter-clockwise as seen from outside.
 struct Triangulation {
-    std::vector<Vec3> vertices;
-    std::vector<std::array<int, 3>> triangles;
+  std::vector<Vec3> vertices;
+  std::vector<std::array<int, 3>> triangles;
 };
 
 // The icosahedron with vertices (0, ±1, ±φ) and their cyclic permutations, turned by
@@ -38,3 +39,5 @@ Cage c70();
 std::vector<Cage> startingCages();
 
 }  // namespace cagegen
+
+#endif

@@ -1,7 +1,8 @@
-#pragma once
 // Point groups in the cages' standard orientations, and exact symmetrisation.
+#ifndef ENDOHEDRAL_CAGEGEN_SYMMETRY_H
+#define ENDOHEDRAL_CAGEGEN_SYMMETRY_H
 
-#include "cage.hpp"
+#include "cage.h"
 
 #include <vector>
 
@@ -17,3 +18,5 @@ std::vector<Mat3> operations(PointGroup group);
 void symmetrise(std::vector<Vec3>& atoms, const std::vector<Mat3>& group);
 
 }  // namespace cagegen
+
+#endif

@@ -1,5 +1,6 @@
-#pragma once
 // A carbon cage: atoms, their three bonded neighbours, and the point group it is built with.
+#ifndef ENDOHEDRAL_CAGEGEN_CAGE_H
+#define ENDOHEDRAL_CAGEGEN_CAGE_H
 
 #include <Eigen/Core>
 #include <Eigen/Geometry>
@@ -18,11 +19,11 @@ using Face = std::vector<int>;
 enum class PointGroup { Ih, D5h };
 
 struct Cage {
-    std::string name;
-    PointGroup group;
-    std::vector<Vec3> atoms;
-    // Each atom's neighbours, counter-clockwise as seen from outside the cage.
-    std::vector<std::array<int, 3>> neighbours;
+  std::string name;
+  PointGroup group;
+  std::vector<Vec3> atoms;
+  // Each atom's neighbours, counter-clockwise as seen from outside the cage.
+  std::vector<std::array<int, 3>> neighbours;
 };
 
 // Builds a cage from atoms around the origin and its bonds; the geometry only orders the
@@ -38,3 +39,5 @@ std::vector<Bond> bonds(const Cage& cage);
 std::vector<Face> faces(const Cage& cage);
 
 }  // namespace cagegen
+
+#endif

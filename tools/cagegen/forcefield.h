@@ -1,8 +1,7 @@
-#pragma once
 // The fullerene force field the cages are relaxed with.
 //
 // Bonds: harmonic, with reference length and stiffness following the bond's π order P
-// (bondorder.hpp), as in the conjugated-system force fields MMP2 and MM3(π), plus a
+// (bondorder.h), as in the conjugated-system force fields MMP2 and MM3(π), plus a
 // lengthening where the bond's atoms are pyramidal:
 //     l0 = 1.4226 Å + s (0.525 - P) + c (h_a² + h_b²) / 2,
 //     k  = 500 + 460 P N/m     (MMP2: 5.0 + 4.6 P mdyn/Å; Sprague, Tai, Yuh and Allinger,
@@ -33,8 +32,10 @@
 // continuum does.
 //
 // Energies are in 1e-20 J (N/m times Å²), lengths in Å.
+#ifndef ENDOHEDRAL_CAGEGEN_FORCEFIELD_H
+#define ENDOHEDRAL_CAGEGEN_FORCEFIELD_H
 
-#include "cage.hpp"
+#include "cage.h"
 
 #include <Eigen/Core>
 
@@ -43,46 +44,57 @@
 namespace cagegen {
 
 namespace parameters {
-inline constexpr double graphiteBond = 1.4226;       // Å
-inline constexpr double c60Bond56 = 1.458;           // Å
-inline constexpr double c60Bond66 = 1.401;           // Å
-inline constexpr double stiffnessBase = 500.0;       // N/m
-inline constexpr double stiffnessPerOrder = 460.0;   // N/m
-inline constexpr double pentagonAngle = 108.0;       // degrees
-inline constexpr double hexagonAngle = 120.0;        // degrees
-inline constexpr double angleStiffness = 123.0;      // 1e-20 J/rad²
-inline constexpr double heightStiffness = 231.0;     // N/m
+inline constexpr double graphiteBond = 1.4226;      // Å
+inline constexpr double c60Bond56 = 1.458;          // Å
+inline constexpr double c60Bond66 = 1.401;          // Å
+inline constexpr double stiffnessBase = 500.0;      // N/m
+inline constexpr double stiffnessPerOrder = 460.0;  // N/m
+inline constexpr double pentagonAngle = 108.0;      // degrees
+inline constexpr double hexagonAngle = 120.0;       // degrees
+inline constexpr double angleStiffness = 123.0;     // 1e-20 J/rad²
+inline constexpr double heightStiffness = 231.0;    // N/m
 }  // namespace parameters
 
 // Reference length l0 = base + slope (0.525 - P) + pyramidal (h_a² + h_b²) / 2, fitted to
 // graphite and C60 (see above).
 struct BondLengthModel {
-    double slope;      // Å per unit of bond order
-    double pyramidal;  // Å of length per Å² of mean squared height of the two atoms
+  double slope;      // Å per unit of bond order
+  double pyramidal;  // Å of length per Å² of mean squared height of the two atoms
 };
 const BondLengthModel& bondLengthModel();
 
 class ForceField {
 public:
-    explicit ForceField(const Cage& cage);
-    ForceField(const Cage& cage, const BondLengthModel& model);
+  explicit ForceField(const Cage& cage);
+  ForceField(const Cage& cage, const BondLengthModel& model);
 
-    // Energy at the flattened coordinates x (x0 y0 z0 x1 ...); writes the gradient.
-    double operator()(const Eigen::VectorXd& x, Eigen::VectorXd& gradient) const;
+  // Energy at the flattened coordinates x (x0 y0 z0 x1 ...); writes the gradient.
+  double operator()(const Eigen::VectorXd& x, Eigen::VectorXd& gradient) const;
 
 private:
-    struct Stretch { int a, b; double length, stiffness; };
-    struct Bend { int centre, a, b; double angle, stiffness; };
-    // a, b, c: the neighbours counter-clockwise from outside; flat is the reference.
-    struct Pyramid { int centre, a, b, c; double stiffness; };
+  struct Stretch {
+    int a, b;
+    double length, stiffness;
+  };
+  struct Bend {
+    int centre, a, b;
+    double angle, stiffness;
+  };
+  // a, b, c: the neighbours counter-clockwise from outside; flat is the reference.
+  struct Pyramid {
+    int centre, a, b, c;
+    double stiffness;
+  };
 
-    std::vector<Stretch> stretches_;
-    std::vector<Bend> bends_;
-    std::vector<Pyramid> pyramids_;  // one per atom, in atom order
-    double pyramidal_;
+  std::vector<Stretch> stretches_;
+  std::vector<Bend> bends_;
+  std::vector<Pyramid> pyramids_;  // one per atom, in atom order
+  double pyramidal_;
 };
 
 // Height of an atom above the plane of its three neighbours, positive outwards.
 double pyramidHeight(const Vec3& centre, const Vec3& a, const Vec3& b, const Vec3& c);
 
 }  // namespace cagegen
+
+#endif

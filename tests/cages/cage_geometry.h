@@ -1,5 +1,6 @@
-#pragma once
 // Reading a cage file and measuring it, independently of the generator.
+#ifndef ENDOHEDRAL_TESTS_CAGE_GEOMETRY_H
+#define ENDOHEDRAL_TESTS_CAGE_GEOMETRY_H
 
 #include <array>
 #include <filesystem>
@@ -9,7 +10,7 @@
 namespace cagetest {
 
 struct Point {
-    double x, y, z;
+  double x, y, z;
 };
 Point operator-(const Point& a, const Point& b);
 double dot(const Point& a, const Point& b);
@@ -40,3 +41,5 @@ std::vector<Matrix> d5hGroup();
 double symmetryError(const std::vector<Point>& atoms, const std::vector<Matrix>& group);
 
 }  // namespace cagetest
+
+#endif

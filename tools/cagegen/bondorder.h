@@ -1,7 +1,8 @@
-#pragma once
 // π bond orders of a cage from its bond graph alone (simple Hückel theory).
+#ifndef ENDOHEDRAL_CAGEGEN_BONDORDER_H
+#define ENDOHEDRAL_CAGEGEN_BONDORDER_H
 
-#include "cage.hpp"
+#include "cage.h"
 
 #include <vector>
 
@@ -17,3 +18,5 @@ std::vector<double> piBondOrders(const Cage& cage);
 inline constexpr double grapheneBondOrder = 0.5249;
 
 }  // namespace cagegen
+
+#endif

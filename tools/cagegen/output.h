@@ -1,7 +1,8 @@
-#pragma once
 // The cage file: one line `C  x  y  z` per atom, Å, six decimals, LF line ends.
+#ifndef ENDOHEDRAL_CAGEGEN_OUTPUT_H
+#define ENDOHEDRAL_CAGEGEN_OUTPUT_H
 
-#include "cage.hpp"
+#include "cage.h"
 
 #include <filesystem>
 #include <string>
@@ -20,3 +21,5 @@ void writeFile(const std::filesystem::path& path, const std::string& text);
 std::string summary(const Cage& cage);
 
 }  // namespace cagegen
+
+#endif

@@ -1,8 +1,9 @@
-#pragma once
 // The gallery: every cage seen from one side, its rings filled and shaded, pentagons in
 // orange, under its menu number.
+#ifndef ENDOHEDRAL_CAGEGEN_GALLERY_H
+#define ENDOHEDRAL_CAGEGEN_GALLERY_H
 
-#include "cage.hpp"
+#include "cage.h"
 
 #include <string>
 #include <vector>
@@ -13,3 +14,5 @@ namespace cagegen {
 std::string gallerySvg(const std::vector<Cage>& cages);
 
 }  // namespace cagegen
+
+#endif
