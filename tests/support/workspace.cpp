@@ -192,29 +192,16 @@ bool MountedDisk::makeReadOnly() const {
 }
 #endif
 
-std::string localCagePath() {
+// What the program's messages hold on the platform it runs on.
 #if defined(_WIN32)
-  return "Input\\C60.inp";
+std::string localCagePath() { return "Input\\C60.inp"; }
+std::string directoryOpenReason() { return "Permission denied"; }
+std::string consoleLineEnd() { return "\r\n"; }
 #else
-  return "Input/C60.inp";
+std::string localCagePath() { return "Input/C60.inp"; }
+std::string directoryOpenReason() { return "Is a directory"; }
+std::string consoleLineEnd() { return "\n"; }
 #endif
-}
-
-std::string directoryOpenReason() {
-#if defined(_WIN32)
-  return "Permission denied";
-#else
-  return "Is a directory";
-#endif
-}
-
-std::string consoleLineEnd() {
-#if defined(_WIN32)
-  return "\r\n";
-#else
-  return "\n";
-#endif
-}
 
 std::string expectedConsoleOutput() {
   const std::string rule = std::string(41, '-') + " ";
