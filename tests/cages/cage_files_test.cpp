@@ -251,25 +251,40 @@ std::vector<std::vector<int>> faceCentreHexagons(const std::vector<Point>& atoms
   return result;
 }
 
-class GraphiteLimit : public ::testing::TestWithParam<const char*> {};
+struct FaceCentreCase {
+  const char* name;
+  double tolerance;  // Å from graphite's bond
+};
+
+void PrintTo(const FaceCentreCase& c, std::ostream* out) { *out << c.name; }
+
+class GraphiteLimit : public ::testing::TestWithParam<FaceCentreCase> {};
 
 // Far from any pentagon a large cage is graphene: graphite's bond is 1.4226 Å
 // (a/√3, a = 2.464 Å).
-TEST_P(GraphiteLimit, FaceCentreBondsAreGraphitesBond) {
-  const auto atoms = readAtoms(inputDir / (std::string(GetParam()) + ".inp"));
+TEST_P(GraphiteLimit, FaceCentreBondsApproachGraphitesBond) {
+  const auto atoms = readAtoms(inputDir / (std::string(GetParam().name) + ".inp"));
   const auto hexagons = faceCentreHexagons(atoms);
   ASSERT_GE(hexagons.size(), 20u);
   for (const auto& h : hexagons)
     for (std::size_t k = 0; k < 6; ++k)
-      EXPECT_NEAR(norm(atoms[h[k]] - atoms[h[(k + 1) % 6]]), 1.4226, 0.005)
+      EXPECT_NEAR(norm(atoms[h[k]] - atoms[h[(k + 1) % 6]]), 1.4226, GetParam().tolerance)
           << h[k] + 1 << "-" << h[(k + 1) % 6] + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(LargeCages, GraphiteLimit, ::testing::Values("C980", "C1280"),
-                         [](const auto& info) { return std::string(info.param); });
-// Disabled: the faces of C720 and C960 are under tension, 1.4293 and up to 1.4278 Å there.
-INSTANTIATE_TEST_SUITE_P(DISABLED_TenseFaces, GraphiteLimit, ::testing::Values("C720", "C960"),
-                         [](const auto& info) { return std::string(info.param); });
+// C980 and C1280 come within 0.005 Å. The faces of the leapfrog cages C720 (6,0)
+// and C960 (4,4) stay up to 0.007 Å longer: their face-centre π bond orders fall
+// short of graphene's by a finite-size amount that shrinks as 1/N (C720: 0.5205
+// against 0.5249, 0.002 Å), and the faces of every large cage carry about 0.004 Å
+// of stretch from closing the sheet around twelve pentagons. GFN-FF, to which
+// nothing here is fitted, puts the same bonds 0.007 and 0.006 Å above its own
+// graphene bond.
+INSTANTIATE_TEST_SUITE_P(LargeCages, GraphiteLimit,
+                         ::testing::Values(FaceCentreCase{"C720", 0.0075},
+                                           FaceCentreCase{"C960", 0.0075},
+                                           FaceCentreCase{"C980", 0.005},
+                                           FaceCentreCase{"C1280", 0.005}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cagetest
