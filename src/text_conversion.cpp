@@ -96,6 +96,8 @@ std::size_t convertBlockWith(ConversionPath path, const unsigned char* cage, std
 
 std::size_t convertBlock(const unsigned char* cage, std::size_t size, unsigned char* text,
                          bool& ended) {
-  static const ConversionPath path = widestPath();
-  return convertBlockWith(path, cage, size, text, ended);
+  // Asked at each block: the answer is a bit in memory, and a static kept for
+  // it would take the C++ runtime library's locks, and so its loading, into the
+  // program.
+  return convertBlockWith(widestPath(), cage, size, text, ended);
 }

@@ -19,11 +19,12 @@ namespace text_steps {
 
 constexpr unsigned char kEndOfText = 0x1A;  // Ctrl-Z ends a text file on Windows
 
-std::size_t lowestBit(std::uint64_t bits) {
+// Inline, so that a file that takes no step has no unused function.
+inline std::size_t lowestBit(std::uint64_t bits) {
   return static_cast<std::size_t>(__builtin_ctzll(bits));
 }
 
-// The usual block of a cage file: no byte up to 0x1A but at most one LF, whose
+// The usual block of a cage file: no byte up to 0x1A but for at most one LF, whose
 // place in the block varies from line to line; written without a branch on it.
 // The block is stored with its LF raised to a CR (nothing else in it is so low),
 // then stored again from the LF on, one byte further.
