@@ -79,8 +79,8 @@ bool canConvertWith(ConversionPath path) {
   return true;
 }
 
-std::size_t convertBlockWith(ConversionPath path, const unsigned char* cage, std::size_t size,
-                             unsigned char* text, bool& ended) {
+std::size_t convertBlockWith([[maybe_unused]] ConversionPath path, const unsigned char* cage,
+                             std::size_t size, unsigned char* text, bool& ended) {
   unsigned char* out = text;
   std::size_t from = 0;
 #if defined(ENDOHEDRAL_AVX2_PATH)
