@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "structure_file.h"
+#include "text_conversion.h"
 
 namespace {
 

@@ -19,15 +19,6 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
                         const char* guestSymbol);
 
-// Writes to text the text of the size bytes at cage under the Windows text
-// convention: every CR is dropped, a 0x1A ends the text (then ended is set), and
-// every LF is written as CR LF. All other bytes, NUL included, pass unchanged.
-// text has room for 2 * size bytes. Returns the number of bytes written. The
-// rules look at one byte at a time, so a cage file converted block by block
-// gives the same text whatever its blocks.
-std::size_t convertBlock(const unsigned char* cage, std::size_t size, unsigned char* text,
-                         bool& ended);
-
 enum class CopyResult { kCopied, kReadFailed, kWriteFailed };
 
 // Copies the text of the open file cage, from where it stands, to the open file

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_name.h"
+#include "text_conversion.h"
 #include "workspace.h"
 
 #if defined(_WIN32)
@@ -158,21 +160,59 @@ TEST(CopyCageText, ReportsAFailedWrite) {
   std::fclose(structure);
 }
 
-// The text of a cage converted block by block, each block and its text in
-// buffers of exactly the size allowed, so that a sanitizer sees any overrun.
-std::string convertedInBlocks(const std::vector<std::string>& blocks) {
+// The text of a cage converted block by block along path, each block and its
+// text in buffers of exactly the size allowed, so that a sanitizer sees any overrun.
+std::string convertedInBlocks(ConversionPath path, const std::vector<std::string>& blocks) {
   std::string text;
   bool ended = false;
   for (const std::string& block : blocks) {
     const std::vector<unsigned char> cage(block.begin(), block.end());
     std::vector<unsigned char> out(2 * cage.size());
-    const std::size_t length = convertBlock(cage.data(), cage.size(), out.data(), ended);
+    const std::size_t length = convertBlockWith(path, cage.data(), cage.size(), out.data(), ended);
     EXPECT_LE(length, out.size());
     text.append(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length));
     if (ended) break;
   }
   return text;
 }
+
+// Every path of the conversion runs every case where this processor can take it.
+const ConversionPath kEveryPath[] = {ConversionPath::kByteByByte, ConversionPath::kSse2,
+                                     ConversionPath::kAvx2};
+
+const char* nameOf(ConversionPath path) {
+  switch (path) {
+    case ConversionPath::kSse2:
+      return "Sse2";
+    case ConversionPath::kAvx2:
+      return "Avx2";
+    case ConversionPath::kByteByByte:
+      break;
+  }
+  return "ByteByByte";
+}
+
+// Names a case of a table taken along one path: "CaseName_Path".
+struct CaseAndPathName {
+  template <class Case>
+  std::string operator()(
+      const testing::TestParamInfo<std::tuple<Case, ConversionPath>>& info) const {
+    return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+  }
+};
+
+// A table of cases, each taken along one path of the conversion.
+template <class Case>
+class AlongEveryPath : public testing::TestWithParam<std::tuple<Case, ConversionPath>> {
+protected:
+  void SetUp() override {
+    if (!canConvertWith(path())) {
+      GTEST_SKIP() << "this program or this processor has no " << nameOf(path()) << " path";
+    }
+  }
+  const Case& testCase() const { return std::get<0>(this->GetParam()); }
+  ConversionPath path() const { return std::get<1>(this->GetParam()); }
+};
 
 struct BlocksCase {
   const char* name;
@@ -182,49 +222,78 @@ struct BlocksCase {
 
 void PrintTo(const BlocksCase& blocksCase, std::ostream* out) { *out << blocksCase.name; }
 
-class BlockBorders : public testing::TestWithParam<BlocksCase> {};
+class BlockBorders : public AlongEveryPath<BlocksCase> {};
 
 TEST_P(BlockBorders, ChangeNothingInTheText) {
-  EXPECT_EQ(convertedInBlocks(GetParam().blocks), GetParam().expected);
+  EXPECT_EQ(convertedInBlocks(path(), testCase().blocks), testCase().expected);
 }
 
-// Blocks of 32 bytes and more are converted sixteen bytes at a time where the
-// processor allows, so the long cases put special bytes around those steps too.
+// The vector paths convert steps of 16 or 32 bytes where two steps are left in
+// the block, so the long cases put special bytes around those steps too.
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlockBorders,
-    testing::Values(
-        BlocksCase{
-            "CrLfSplitAcrossBlocks", {"ab\r", "\ncd"},
-             "ab\r\ncd"
+    testing::Combine(
+        testing::Values(
+            BlocksCase{
+                "CrLfSplitAcrossBlocks", {"ab\r", "\ncd"},
+                 "ab\r\ncd"
 },
-        BlocksCase{"LoneCrEndsABlock", {"ab\r", "cd\n"}, "abcd\r\n"},
-        BlocksCase{"LfEndsABlock", {"ab\n", "cd\n"}, "ab\r\ncd\r\n"},
-        BlocksCase{"LfOpensABlock", {"ab", "\ncd"}, "ab\r\ncd"},
-        BlocksCase{"BlockOfCrsOnly", {"ab", "\r\r\r", "cd"}, "abcd"},
-        BlocksCase{"EmptyBlock", {"ab", "", "\n"}, "ab\r\n"},
-        BlocksCase{"CtrlZEndsABlock", {"ab\x1a", "cd"}, "ab"},
-        BlocksCase{"CtrlZOpensABlock",
-                   {"ab\n",
-                    "\x1a"
-                    "cd"},
-                   "ab\r\n"},
-        BlocksCase{"CtrlZAloneInABlock", {"ab", "\x1a", "cd"}, "ab"},
-        BlocksCase{"LongCrLfSplitAcrossBlocks",
-                   {line(47) + "\r", "\n" + line(47)},
-                   line(47) + "\r\n" + line(47)},
-        BlocksCase{"LongCtrlZEndsABlock", {line(63) + "\x1a", line(64)}, line(63)},
-        BlocksCase{"LongCtrlZOpensABlock", {line(64), "\x1a" + line(63)}, line(64)},
-        BlocksCase{"LfAtEveryStepBorder",
-                   {line(15) + "\n" + line(15) + "\n" + line(15) + "\n", line(15) + "\n"},
-                   line(15) + "\r\n" + line(15) + "\r\n" + line(15) + "\r\n" + line(15) + "\r\n"},
-        BlocksCase{"LongBlockOfLfsOnly",
-                   {std::string(40, '\n')},
-                   [] {
-                     std::string s;
-                     for (int i = 0; i < 40; ++i) s += "\r\n";
-                     return s;
-                   }()}),
-    CaseName());
+            BlocksCase{"LoneCrEndsABlock", {"ab\r", "cd\n"}, "abcd\r\n"},
+            BlocksCase{"LfEndsABlock", {"ab\n", "cd\n"}, "ab\r\ncd\r\n"},
+            BlocksCase{"LfOpensABlock", {"ab", "\ncd"}, "ab\r\ncd"},
+            BlocksCase{"BlockOfCrsOnly", {"ab", "\r\r\r", "cd"}, "abcd"},
+            BlocksCase{"EmptyBlock", {"ab", "", "\n"}, "ab\r\n"},
+            BlocksCase{"CtrlZEndsABlock", {"ab\x1a", "cd"}, "ab"},
+            BlocksCase{"CtrlZOpensABlock",
+                       {"ab\n",
+                        "\x1a"
+                        "cd"},
+                       "ab\r\n"},
+            BlocksCase{"CtrlZAloneInABlock", {"ab", "\x1a", "cd"}, "ab"},
+            BlocksCase{"LongCrLfSplitAcrossBlocks",
+                       {line(47) + "\r", "\n" + line(47)},
+                       line(47) + "\r\n" + line(47)},
+            BlocksCase{"LongCtrlZEndsABlock", {line(63) + "\x1a", line(64)}, line(63)},
+            BlocksCase{"LongCtrlZOpensABlock", {line(64), "\x1a" + line(63)}, line(64)},
+            BlocksCase{
+                "LfAtEveryStepBorder",
+                {line(15) + "\n" + line(15) + "\n" + line(15) + "\n", line(15) + "\n"},
+                line(15) + "\r\n" + line(15) + "\r\n" + line(15) + "\r\n" + line(15) + "\r\n"},
+            BlocksCase{"LongBlockOfLfsOnly",
+                       {std::string(40, '\n')},
+                       [] {
+                         std::string s;
+                         for (int i = 0; i < 40; ++i) s += "\r\n";
+                         return s;
+                       }()},
+            BlocksCase{
+                "LfAtEveryWideStepBorder",
+                {line(31) + "\n" + line(31) + "\n" + line(31) + "\n", line(31) + "\n"},
+                line(31) + "\r\n" + line(31) + "\r\n" + line(31) + "\r\n" + line(31) + "\r\n"},
+            BlocksCase{"TwoLfsInAWideStep",
+                       {line(20) + "\n" + line(9) + "\n" + line(70)},
+                       line(20) + "\r\n" + line(9) + "\r\n" + line(70)},
+            BlocksCase{"WideBlockOfLfsOnly",
+                       {std::string(100, '\n')},
+                       [] {
+                         std::string s;
+                         for (int i = 0; i < 100; ++i) s += "\r\n";
+                         return s;
+                       }()},
+            BlocksCase{"WideBlockOfCrsOnly", {std::string(100, '\r'), "x"}, "x"},
+            BlocksCase{"CtrlZFirstInAWideBlock", {"\x1a" + line(100)}, ""},
+            BlocksCase{"CtrlZEndsAWideStep", {line(31) + "\x1a" + line(64)}, line(31)},
+            BlocksCase{"CtrlZOpensAWideStep", {line(32) + "\x1a" + line(63)}, line(32)},
+            // The steps tell the usual line from the rest by the bytes up to 0x1A:
+            // bytes just below and above CR, LF and 0x1A pass unchanged.
+            BlocksCase{"BytesNearTheSpecialOnes",
+                       {line(40) + "\t\x0b\x0c\x0e\x19\x1b\x1f\n" + line(60)},
+                       line(40) + "\t\x0b\x0c\x0e\x19\x1b\x1f\r\n" + line(60)},
+            BlocksCase{"NulInAWideStep",
+                       {line(40) + std::string("\0\n", 2) + line(60)},
+                       line(40) + std::string("\0\r\n", 3) + line(60)}),
+        testing::ValuesIn(kEveryPath)),
+    CaseAndPathName());
 
 // The conversion takes many bytes in one step where it can, so its result is
 // checked against the rules applied one byte at a time, over many cage texts cut
@@ -248,14 +317,15 @@ struct ByteMix {
 
 void PrintTo(const ByteMix& mix, std::ostream* out) { *out << mix.name; }
 
-class CopyOfMixedText : public testing::TestWithParam<ByteMix> {};
+class CopyOfMixedText : public AlongEveryPath<ByteMix> {};
 
+// Blocks of up to 200 bytes take up to four wide steps before the bytes left.
 TEST_P(CopyOfMixedText, FollowsTheRulesByteByByte) {
   std::mt19937 random(60);
-  const std::string& bytes = GetParam().bytes;
+  const std::string& bytes = testCase().bytes;
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
   std::uniform_int_distribution<std::size_t> length(0, 800);
-  std::uniform_int_distribution<std::size_t> blockSize(0, 100);
+  std::uniform_int_distribution<std::size_t> blockSize(0, 200);
   for (int text = 0; text < 300; ++text) {
     std::string cage(length(random), ' ');
     for (char& byte : cage) byte = bytes[pick(random)];
@@ -264,19 +334,23 @@ TEST_P(CopyOfMixedText, FollowsTheRulesByteByByte) {
       blocks.push_back(cage.substr(from, blockSize(random)));
       from += blocks.back().size();
     }
-    ASSERT_EQ(convertedInBlocks(blocks), windowsTextByteByByte(cage))
+    ASSERT_EQ(convertedInBlocks(path(), blocks), windowsTextByteByByte(cage))
         << "cage text number " << text;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CopyOfMixedText,
-    testing::Values(ByteMix{"CageLines", "C  0.123456-789\n"}, ByteMix{"ShortLines", "C\n\n"},
-                    ByteMix{"CrLfLines", "C 0.5-\r\n"}, ByteMix{"LoneCrs", "ab\r\r\r\n"},
-                    ByteMix{"NulAndHighBytes", std::string("x\0\xff\x80\n\r", 6)},
-                    ByteMix{"RareCtrlZ", "C  0.123456-789012345678901234567890\r\n\x1a"},
-                    ByteMix{"OnlySpecialBytes", std::string("\r\n\x1a\0", 4)}),
-    CaseName());
+    testing::Combine(
+        testing::Values(ByteMix{"CageLines", "C  0.123456-789\n"}, ByteMix{"ShortLines", "C\n\n"},
+                        ByteMix{"CrLfLines", "C 0.5-\r\n"}, ByteMix{"LoneCrs", "ab\r\r\r\n"},
+                        ByteMix{"NulAndHighBytes", std::string("x\0\xff\x80\n\r", 6)},
+                        ByteMix{"RareCtrlZ", "C  0.123456-789012345678901234567890\r\n\x1a"},
+                        ByteMix{"OnlySpecialBytes", std::string("\r\n\x1a\0", 4)},
+                        ByteMix{"TabbedLines", "C\t0.123456\t-789\n"},
+                        ByteMix{"BytesNearTheSpecialOnes", "\t\x0b\x0c\x0e\x19\x1b\x1f\n\rx"}),
+        testing::ValuesIn(kEveryPath)),
+    CaseAndPathName());
 
 TEST(CopyCageText, FollowsTheRulesOverManyBlocks) {
   std::mt19937 random(1280);
