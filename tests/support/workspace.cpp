@@ -188,7 +188,9 @@ MountedDisk::~MountedDisk() {
 }
 
 bool MountedDisk::makeReadOnly() const {
-  return mount(nullptr, directory_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  // A remount ignores the source and the type; both are named all the same,
+  // since valgrind reads them.
+  return mount("tmpfs", directory_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 #endif
 
