@@ -31,11 +31,14 @@ char newFileName[kNewFileNameSize];
 volatile std::sig_atomic_t newFileExists = 0;
 volatile std::sig_atomic_t newFileDescriptor = -1;
 
-// Writes separator and tail after the length bytes of path, a buffer of size
-// bytes; false when they do not fit.
-bool appendToPath(char* path, std::size_t size, std::size_t length, const char* separator,
-                  const char* tail) {
-  const int added = std::snprintf(path + length, size - length, "%s%s", separator, tail);
+// Writes tail after the folder path in folder, a buffer of size bytes, with a
+// separator between them unless the folder (a root) ends in one; false when
+// they do not fit.
+bool appendToFolder(char* folder, std::size_t size, char separator, const char* tail) {
+  const std::size_t length = std::strlen(folder);
+  const char between[] = {separator, '\0'};
+  const char* joint = length > 0 && folder[length - 1] == separator ? "" : between;
+  const int added = std::snprintf(folder + length, size - length, "%s%s", joint, tail);
   return added >= 0 && static_cast<std::size_t>(added) < size - length;
 }
 
@@ -166,10 +169,7 @@ bool executableFolder(char* folder, std::size_t size) {
 }
 
 bool installedCageFolder(char* folder, std::size_t size) {
-  if (!executableFolder(folder, size)) return false;
-  const std::size_t length = std::strlen(folder);
-  const char* separator = folder[length - 1] == '\\' ? "" : "\\";
-  return appendToPath(folder, size, length, separator, "Input\\");
+  return executableFolder(folder, size) && appendToFolder(folder, size, '\\', "Input\\");
 }
 
 #else
@@ -249,6 +249,14 @@ void holdEndingSignals() {
 
 void releaseEndingSignals() { sigprocmask(SIG_SETMASK, &earlierSignalMask, nullptr); }
 
+// Cuts the last name off an absolute path; the root keeps its separator.
+bool cutLastName(char* path) {
+  char* separator = std::strrchr(path, '/');
+  if (separator == nullptr) return false;
+  separator[separator == path ? 1 : 0] = '\0';
+  return true;
+}
+
 }  // namespace
 
 bool openForReading(const char* path, int& file) {
@@ -281,10 +289,7 @@ bool executableFolder(char* folder, std::size_t size) {
   const ssize_t length = readlink("/proc/self/exe", folder, size);
   if (length <= 0 || static_cast<std::size_t>(length) >= size) return false;
   folder[length] = '\0';
-  char* separator = std::strrchr(folder, '/');
-  if (separator == nullptr) return false;
-  separator[separator == folder ? 1 : 0] = '\0';  // the root keeps its separator
-  return true;
+  return cutLastName(folder);
 }
 
 bool installedCageFolder(char* folder, std::size_t size) {
@@ -293,13 +298,9 @@ bool installedCageFolder(char* folder, std::size_t size) {
   // executable's, so that messages show the plain path.
   const char* relative = ENDOHEDRAL_INSTALLED_CAGES;
   for (; std::strncmp(relative, "../", 3) == 0; relative += 3) {
-    char* separator = std::strrchr(folder, '/');
-    if (separator == nullptr) return false;
-    separator[separator == folder ? 1 : 0] = '\0';
+    if (!cutLastName(folder)) return false;
   }
-  const std::size_t length = std::strlen(folder);
-  const char* separator = folder[length - 1] == '/' ? "" : "/";
-  return appendToPath(folder, size, length, separator, relative);
+  return appendToFolder(folder, size, '/', relative);
 }
 
 #endif

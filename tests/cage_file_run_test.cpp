@@ -3,7 +3,6 @@
 // out as an installation, so the installed folder is the test's own.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -23,13 +22,7 @@ protected:
 
   void installCage(const std::string& bytes) const {
     fs::create_directories(installedCages);
-    writeBytes(installedCages / "C60.inp", bytes);
-  }
-  static void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    writeAll(installedCages / "C60.inp", bytes);
   }
   std::string installedCagePath() const { return (installedCages / "C60.inp").string(); }
 

@@ -40,12 +40,6 @@ std::string readAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeAll(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 int exitStatusOf(int systemResult) {
@@ -78,6 +72,12 @@ const char* const kInstalledCages = ENDOHEDRAL_INSTALLED_CAGES;
 #endif
 
 }  // namespace
+
+void writeAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
 
 Workspace::Workspace()
     : root_(makeUniqueDirectory()), directory_(root_ / "work"), executable_(ENDOHEDRAL_EXECUTABLE) {

@@ -106,6 +106,9 @@ private:
 };
 #endif
 
+// Writes bytes to the file at path, replacing what it held.
+void writeAll(const std::filesystem::path& path, const std::string& bytes);
+
 // The twelve cage labels in menu order.
 extern const char* const kCageLabels[12];
 
