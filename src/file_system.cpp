@@ -55,10 +55,6 @@ void (*earlierHandlers[std::size(kEndingSignals)])(int);
 
 int processId() { return _getpid(); }
 
-int createExclusively(const char* name) {
-  return _open(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-
 // Windows keeps no permission bits beyond read-only, which a new file lacks.
 bool keepPermissions(const char*, int) { return true; }
 
@@ -85,23 +81,42 @@ int errnoOf(DWORD error) {
   }
 }
 
-// The program's paths are in the ANSI code page, as the C runtime takes them.
-bool widePath(const char* path, wchar_t (&wide)[kNewFileNameSize]) {
-  if (MultiByteToWideChar(CP_ACP, 0, path, -1, wide, kNewFileNameSize) != 0) return true;
-  errno = ENAMETOOLONG;
+// The program holds its paths in UTF-8 and hands them to Windows through the
+// wide-character calls, never through the ANSI code page, which cannot spell
+// most folder names (a program unpacked under "Zoë 研究", say).
+constexpr int kWidePathSize = 4096;
+using WidePath = wchar_t[kWidePathSize];
+
+bool widePath(const char* path, WidePath& wide) {
+  if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide, kWidePathSize) != 0) {
+    return true;
+  }
+  errno = GetLastError() == ERROR_INSUFFICIENT_BUFFER ? ENAMETOOLONG : EILSEQ;
   return false;
 }
 
+int openWide(const char* path, int flags, int mode = 0) {
+  WidePath wide;
+  return widePath(path, wide) ? _wopen(wide, flags | _O_BINARY, mode) : -1;
+}
+
+int createExclusively(const char* name) {
+  return openWide(name, _O_WRONLY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
+}
+
 bool renameOver(const char* from, const char* to) {
-  wchar_t wideFrom[kNewFileNameSize];
-  wchar_t wideTo[kNewFileNameSize];
+  WidePath wideFrom;
+  WidePath wideTo;
   if (!widePath(from, wideFrom) || !widePath(to, wideTo)) return false;
   if (MoveFileExW(wideFrom, wideTo, MOVEFILE_REPLACE_EXISTING)) return true;
   errno = errnoOf(GetLastError());
   return false;
 }
 
-int removeFile(const char* name) { return _unlink(name); }
+int removeFile(const char* name) {
+  WidePath wide;
+  return widePath(name, wide) ? _wunlink(wide) : -1;
+}
 
 bool closeDescriptor(int file) { return _close(file) == 0; }
 
@@ -135,7 +150,7 @@ void releaseEndingSignals() {}
 }  // namespace
 
 bool openForReading(const char* path, int& file) {
-  file = _open(path, _O_RDONLY | _O_BINARY);
+  file = openWide(path, _O_RDONLY);
   return file >= 0;
 }
 
@@ -164,8 +179,28 @@ bool executableFolder(char* folder, std::size_t size) {
   if (separator == nullptr) return false;
   // A drive's root keeps its separator: "C:\".
   separator[separator == path + 2 ? 1 : 0] = L'\0';
-  return WideCharToMultiByte(CP_ACP, 0, path, -1, folder, static_cast<int>(size), nullptr,
+  return WideCharToMultiByte(CP_UTF8, 0, path, -1, folder, static_cast<int>(size), nullptr,
                              nullptr) != 0;
+}
+
+// A console is given the line as UTF-16, so that a path outside its code page
+// shows as it is; a file or a pipe gets UTF-8.
+void writeErrorLine(const char* line) {
+  constexpr int kWideLineSize = 3 * kWidePathSize;  // two paths and the words around them
+  static wchar_t wide[kWideLineSize];
+  const HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  const int length = GetConsoleMode(standardError, &mode)
+                         ? MultiByteToWideChar(CP_UTF8, 0, line, -1, wide, kWideLineSize)
+                         : 0;
+  if (length > 0) {
+    DWORD written = 0;
+    WriteConsoleW(standardError, wide, static_cast<DWORD>(length - 1), &written, nullptr);
+    WriteConsoleW(standardError, L"\r\n", 2, &written, nullptr);
+    return;
+  }
+  std::fputs(line, stderr);
+  std::fputc('\n', stderr);  // CR LF: standard error is a text stream
 }
 
 bool installedCageFolder(char* folder, std::size_t size) {
@@ -290,6 +325,11 @@ bool executableFolder(char* folder, std::size_t size) {
   if (length <= 0 || static_cast<std::size_t>(length) >= size) return false;
   folder[length] = '\0';
   return cutLastName(folder);
+}
+
+void writeErrorLine(const char* line) {
+  std::fputs(line, stderr);
+  std::fputc('\n', stderr);
 }
 
 bool installedCageFolder(char* folder, std::size_t size) {

@@ -1,6 +1,7 @@
 // Every call the program makes into the operating system's file interface, with
 // a POSIX half and a Windows half. Files are the C runtime's integer descriptors
-// on both; a call that fails leaves the reason in errno.
+// on both; a call that fails leaves the reason in errno. Paths are bytes on
+// POSIX systems and UTF-8 on Windows.
 #ifndef ENDOHEDRAL_FILE_SYSTEM_H
 #define ENDOHEDRAL_FILE_SYSTEM_H
 
@@ -51,5 +52,8 @@ bool executableFolder(char* folder, std::size_t size);
 // <prefix>/share/endohedral/Input/). Returns false when the system does not tell
 // where the executable is or the path does not fit.
 bool installedCageFolder(char* folder, std::size_t size);
+
+// Writes line and a line end to standard error.
+void writeErrorLine(const char* line);
 
 #endif

@@ -4,13 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cage_file.h"
+#include "file_system.h"
+
 void reportError(const char* format, ...) {
-  std::fputs("endohedral: ", stderr);
+  // Room for the longest line: two cage paths and the words around them.
+  char line[3 * kCagePathSize];
+  const int prefix = std::snprintf(line, sizeof line, "endohedral: ");
   std::va_list arguments;
   va_start(arguments, format);
-  std::vfprintf(stderr, format, arguments);
+  std::vsnprintf(line + prefix, sizeof line - static_cast<std::size_t>(prefix), format, arguments);
   va_end(arguments);
-  std::fputc('\n', stderr);
+  writeErrorLine(line);
 }
 
 void reportFileError(const char* path, int error) {

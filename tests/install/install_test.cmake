@@ -51,13 +51,15 @@ if(NOT status EQUAL 0)
   fail("cmake --install ${BUILD_DIR} --prefix ${prefix} failed")
 endif()
 
-# Exactly the program, its manual page, its README and twelve cages.
+# Exactly the program, its manual page, README, licence and changelog, and
+# twelve cages; Debian's own copyright file and changelog only go in the .deb.
 file(GLOB cages RELATIVE ${prefix} ${prefix}/share/endohedral/Input/*.inp)
 list(LENGTH cages cage_count)
 if(NOT cage_count EQUAL 12)
   fail("${cage_count} cage files installed in ${prefix}/share/endohedral/Input, not 12")
 endif()
-set(expected bin/endohedral share/man/man1/endohedral.1 share/doc/endohedral/README.md ${cages})
+set(expected bin/endohedral share/man/man1/endohedral.1.gz share/doc/endohedral/README.md
+  share/doc/endohedral/LICENSE share/doc/endohedral/CHANGELOG.md ${cages})
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 list(SORT expected)
 list(SORT installed)
@@ -106,7 +108,7 @@ if(NOT labels_written MATCHES "^C60;")
   fail("menu number 1 wrote ${labels_written}, not C60.xyz first")
 endif()
 
-check_man_page_shows("${output}" ${prefix}/share/man/man1/endohedral.1)
+check_man_page_shows("${output}" ${prefix}/share/man/man1/endohedral.1.gz)
 
 # A folder with an Input of its own reads that, not the installed cages.
 file(WRITE ${work}/Input/C60.inp "C  1.000000  2.000000  3.000000\n")

@@ -1,16 +1,14 @@
-"""Reads a standard XYZ file of Na@C60 with ASE and with Open Babel and checks
-that both see it whole: 61 atoms, Na at the origin, and a cage in which Open
-Babel bonds every carbon to exactly three carbons.
+"""Checks what ASE and Open Babel read of Na@<cage> in the working folder, as
+the README's commands left it: Na_<cage>.xyz (standard XYZ), Na_<cage>.pdb and
+Na_<cage>.txt (Open Babel's formula, atom count and bond count). Both must see
+the molecule whole: the guest at the origin and a cage in which Open Babel bonds
+every carbon to exactly three carbons and nothing to the guest.
 
-    read_structure_file.py Na_C60.xyz
+    read_structure_file.py C60
 """
-import subprocess
 import sys
 
 import ase.io
-
-CAGE_SIZE = 60
-TITLE = "Na@C60"
 
 
 def fail(message):
@@ -26,70 +24,68 @@ def check_line_ends(path):
         fail(f"{path} does not end in a line end")
 
 
-def check_atoms(reader, symbols, guest_position):
-    expected = ["Na"] + ["C"] * CAGE_SIZE
+def check_atoms(reader, symbols, guest_position, cage_size):
+    expected = ["Na"] + ["C"] * cage_size
     if symbols != expected:
         fail(f"{reader} reads {len(symbols)} atoms {''.join(symbols[:4])}..., "
-             f"not Na then {CAGE_SIZE} C")
+             f"not Na then {cage_size} C")
     if any(coordinate != 0 for coordinate in guest_position):
         fail(f"{reader} puts Na at {guest_position}, not at the origin")
 
 
-def check_with_ase(path):
+def check_with_ase(path, cage_size):
     try:
         atoms = ase.io.read(path)
     except Exception as error:  # ASE's readers raise many kinds; any one is a refusal
         fail(f"ASE cannot read {path}: {type(error).__name__}: {error}")
-    check_atoms("ASE", atoms.get_chemical_symbols(), tuple(atoms[0].position))
+    check_atoms("ASE", atoms.get_chemical_symbols(), tuple(atoms[0].position), cage_size)
 
 
-def convert_with_open_babel(path):
-    """The molecule as an MDL molfile, Open Babel's bonds included."""
-    run = subprocess.run(["obabel", "-ixyz", path, "-osdf"],
-                         capture_output=True, text=True, check=False)
-    # obabel exits 0 even when it converts nothing; its last line tells.
-    if run.returncode != 0 or run.stderr.strip() != "1 molecule converted":
-        fail(f"obabel -ixyz {path} -osdf (exit status {run.returncode}):\n{run.stderr}")
-    return run.stdout
+def read_pdb(path):
+    """Symbols, positions and bonds (1-based serial numbers) of a PDB file."""
+    symbols, positions, bonds = [], [], set()
+    with open(path) as file:
+        for line in file:
+            if line.startswith(("ATOM", "HETATM")):
+                symbols.append(line[76:78].strip().capitalize())
+                positions.append(tuple(float(line[i:i + 8]) for i in (30, 38, 46)))
+            elif line.startswith("CONECT"):
+                atom = int(line[6:11])
+                for start in range(11, 31, 5):
+                    field = line[start:start + 5].strip()
+                    if field:
+                        bonds.add(frozenset((atom, int(field))))
+    return symbols, positions, bonds
 
 
-def read_molfile(text):
-    """Title, atoms (symbol, (x, y, z)) and bonds (1-based atom pairs) of a V2000 molfile."""
-    lines = text.splitlines()
-    atom_count, bond_count = int(lines[3][0:3]), int(lines[3][3:6])
-    atom_lines = lines[4:4 + atom_count]
-    bond_lines = lines[4 + atom_count:4 + atom_count + bond_count]
-    atoms = [(line[31:34].strip(), tuple(float(line[i:i + 10]) for i in (0, 10, 20)))
-             for line in atom_lines]
-    bonds = [(int(line[0:3]), int(line[3:6])) for line in bond_lines]
-    return lines[0], atoms, bonds
-
-
-def check_with_open_babel(path):
-    title, atoms, bonds = read_molfile(convert_with_open_babel(path))
-    if title != TITLE:
-        fail(f"Open Babel reads the title '{title}', not '{TITLE}'")
-    symbols = [symbol for symbol, _ in atoms]
-    check_atoms("Open Babel", symbols, atoms[0][1])
-    neighbours = {number: [] for number in range(1, len(atoms) + 1)}
-    for first, second in bonds:
+def check_with_open_babel(label, cage_size):
+    symbols, positions, bonds = read_pdb(f"Na_{label}.pdb")
+    check_atoms("Open Babel", symbols, positions[0], cage_size)
+    neighbours = {number: [] for number in range(1, len(symbols) + 1)}
+    for first, second in (tuple(bond) for bond in bonds):
         neighbours[first].append(symbols[second - 1])
         neighbours[second].append(symbols[first - 1])
     for number, symbol in enumerate(symbols, start=1):
         if symbol == "C" and neighbours[number] != ["C"] * 3:
-            fail(f"Open Babel bonds carbon {number} to {neighbours[number]}, "
+            fail(f"Open Babel bonds carbon {number} of {label} to {neighbours[number]}, "
                  "not to three carbons")
     if neighbours[1]:
         fail(f"Open Babel bonds the guest to {neighbours[1]}")
+    with open(f"Na_{label}.txt") as file:
+        summary = file.read().split()
+    expected = [f"Na@{label}", f"{label}Na", str(cage_size + 1), str(cage_size * 3 // 2)]
+    if summary != expected:
+        fail(f"Open Babel sums Na_{label}.xyz up as {summary}, not {expected}")
 
 
 def main():
-    path = sys.argv[1]
-    check_line_ends(path)
-    check_with_ase(path)
-    check_with_open_babel(path)
-    print(f"{path}: ASE and Open Babel read Na at the origin in a cage of "
-          f"{CAGE_SIZE} three-coordinate carbons")
+    label = sys.argv[1]
+    cage_size = int(label[1:])
+    check_line_ends(f"Na_{label}.xyz")
+    check_with_ase(f"Na_{label}.xyz", cage_size)
+    check_with_open_babel(label, cage_size)
+    print(f"Na_{label}.xyz: ASE and Open Babel read Na at the origin in a cage of "
+          f"{cage_size} three-coordinate carbons")
 
 
 main()
