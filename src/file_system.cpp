@@ -42,6 +42,12 @@ bool appendToFolder(char* folder, std::size_t size, char separator, const char* 
   return added >= 0 && static_cast<std::size_t>(added) < size - length;
 }
 
+// Writes line and a line end to the C runtime's standard error.
+void putErrorLine(const char* line) {
+  std::fputs(line, stderr);
+  std::fputc('\n', stderr);  // CR LF on Windows: standard error is a text stream
+}
+
 }  // namespace
 
 #if defined(_WIN32)
@@ -199,8 +205,7 @@ void writeErrorLine(const char* line) {
     WriteConsoleW(standardError, L"\r\n", 2, &written, nullptr);
     return;
   }
-  std::fputs(line, stderr);
-  std::fputc('\n', stderr);  // CR LF: standard error is a text stream
+  putErrorLine(line);
 }
 
 bool installedCageFolder(char* folder, std::size_t size) {
@@ -327,10 +332,7 @@ bool executableFolder(char* folder, std::size_t size) {
   return cutLastName(folder);
 }
 
-void writeErrorLine(const char* line) {
-  std::fputs(line, stderr);
-  std::fputc('\n', stderr);
-}
+void writeErrorLine(const char* line) { putErrorLine(line); }
 
 bool installedCageFolder(char* folder, std::size_t size) {
   if (!executableFolder(folder, size)) return false;
