@@ -1,7 +1,9 @@
-# Installs the build tree into a fresh prefix and runs the installed program as
+# Runs the README's install from source exactly as written, on a fresh copy of
+# the source tree and with a scratch folder as the home folder, so that its build
+# tree has built only what the command builds. Then runs the installed program as
 # a user would: in an empty folder, which it finds the installed cages from, in
 # a folder with cages of its own, and with the installed cages moved away.
-#   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch folder> -P install_test.cmake
+#   cmake -DSOURCE_DIR=<source tree> -DWORK_DIR=<scratch folder> -P install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(fail message)
@@ -43,12 +45,32 @@ function(write_expected_structure_file cage_file expected_file)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
-set(prefix ${WORK_DIR}/prefix)
+set(home ${WORK_DIR}/home)
+set(prefix ${home}/.local)
 set(work ${WORK_DIR}/work)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
-  RESULT_VARIABLE status OUTPUT_QUIET)
+
+# The command of the README's row "from source, into a prefix of your own".
+file(STRINGS ${SOURCE_DIR}/README.md row REGEX "^\\| from source, into a prefix of your own \\|")
+if(NOT row MATCHES "^[^`]*`([^`]+)`")
+  fail("README.md has no install command from source")
+endif()
+set(readme_command "${CMAKE_MATCH_1}")
+
+# The source as a clone has it: everything but build trees and the repository.
+set(source ${WORK_DIR}/source)
+file(GLOB children LIST_DIRECTORIES true ${SOURCE_DIR}/*)  # hidden names too
+foreach(child IN LISTS children)
+  get_filename_component(name ${child} NAME)
+  if(NOT name STREQUAL ".git" AND NOT EXISTS ${child}/CMakeCache.txt)
+    file(COPY ${child} DESTINATION ${source})
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY ${home})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${home} sh -c "${readme_command}"
+  WORKING_DIRECTORY ${source} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
-  fail("cmake --install ${BUILD_DIR} --prefix ${prefix} failed")
+  fail("the README's install command failed (exit status ${status}): ${readme_command}\n${output}")
 endif()
 
 # Exactly the program, its manual page, README, licence and changelog, and
