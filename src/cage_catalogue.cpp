@@ -1,5 +1,7 @@
 #include "cage_catalogue.h"
 
+#include <iterator>
+
 const CageEntry kCageCatalogue[kCageCount] = {
     {1,  "C60",   "Input\\C60.inp",   "C60.xyz"  },
     {2,  "C70",   "Input\\C70.inp",   "C70.xyz"  },
@@ -18,4 +20,40 @@ const CageEntry kCageCatalogue[kCageCount] = {
 const CageEntry* findCage(std::int32_t menuNumber) {
   if (menuNumber < 1 || menuNumber > kCageCount) return nullptr;
   return &kCageCatalogue[menuNumber - 1];
+}
+
+const CageDescription kCageDescriptions[] = {
+    {"C60",   "C60-1", "Input\\C60.inp",   "Ih",  true,  "Li, N, He, H2, H2O@C60"},
+    {"C70",   "C70-1", "Input\\C70.inp",   "D5h", true,  "He, H2@C70"            },
+    {"C80",   "C80-7", "Input\\C80.inp",   "Ih",  false, "Sc3N, Lu3N, La2@Ih-C80"},
+    {"C180",  nullptr, "Input\\C180.inp",  "Ih",  true,  "carbon onions"         },
+    {"C240",  nullptr, "Input\\C240.inp",  "Ih",  true,  "carbon onions"         },
+    {"C320",  nullptr, "Input\\C320.inp",  "Ih",  false, "carbon onions"         },
+    {"C500",  nullptr, "Input\\C500.inp",  "Ih",  false, "carbon onions"         },
+    {"C540",  nullptr, "Input\\C540.inp",  "Ih",  true,  "carbon onions"         },
+    {"C720",  nullptr, "Input\\C720.inp",  "Ih",  true,  "carbon onions"         },
+    {"C960",  nullptr, "Input\\C960.inp",  "Ih",  true,  "carbon onions"         },
+    {"C980",  nullptr, "Input\\C980.inp",  "Ih",  false, "carbon onions"         },
+    {"C1280", nullptr, "Input\\C1280.inp", "Ih",  false, "carbon onions"         },
+};
+const std::size_t kCageDescriptionCount = std::size(kCageDescriptions);
+
+namespace {
+
+// Compares ASCII letters in any case, whatever the locale says.
+bool sameIgnoringCase(const char* a, const char* b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (; *a != '\0' && lower(*a) == lower(*b); ++a, ++b) {
+  }
+  return *a == '\0' && *b == '\0';
+}
+
+}  // namespace
+
+const CageDescription* findCageByLabel(const char* text) {
+  for (const CageDescription& cage : kCageDescriptions) {
+    if (sameIgnoringCase(text, cage.label)) return &cage;
+    if (cage.isomerLabel != nullptr && sameIgnoringCase(text, cage.isomerLabel)) return &cage;
+  }
+  return nullptr;
 }

@@ -1,7 +1,9 @@
-// The twelve carbon cages the program offers, in menu order.
+// The carbon cages the program offers: the menu's twelve, in menu order, and
+// every cage the command line takes by its label.
 #ifndef ENDOHEDRAL_CAGE_CATALOGUE_H
 #define ENDOHEDRAL_CAGE_CATALOGUE_H
 
+#include <cstddef>
 #include <cstdint>
 
 struct CageEntry {
@@ -17,5 +19,21 @@ extern const CageEntry kCageCatalogue[kCageCount];
 
 // The row for a menu number from 1 to kCageCount, or nullptr for any other.
 const CageEntry* findCage(std::int32_t menuNumber);
+
+// What the command line knows of a cage: the menu's twelve come first, in menu order.
+struct CageDescription {
+  const char* label;         // "C60", as --list shows it
+  const char* isomerLabel;   // "C60-1": the size and its isomer number; nullptr where none applies
+  const char* cageFilePath;  // "Input\C60.inp", found as the menu finds it
+  const char* pointGroup;    // "Ih"
+  bool closedShell;          // the neutral cage's Hückel frontier shell is filled
+  const char* use;           // what endohedral studies build in it
+};
+
+extern const CageDescription kCageDescriptions[];
+extern const std::size_t kCageDescriptionCount;
+
+// The cage whose label or isomer label is text, in any case; nullptr for none.
+const CageDescription* findCageByLabel(const char* text);
 
 #endif

@@ -34,6 +34,10 @@ bool installedCagePath(const char* storedPath, char (&path)[kCagePathSize]) {
 
 }  // namespace
 
+bool isLocalCagePath(const char* path) {
+  return std::strncmp(path, "Input", 5) == 0 && (path[5] == '/' || path[5] == kStoredSeparator);
+}
+
 bool openCageFile(const char* cageFilePath, int& file, char (&path)[kCagePathSize]) {
   toLocalPath(cageFilePath, path);
   if (openForReading(path, file)) return true;

@@ -15,4 +15,8 @@ constexpr std::size_t kCagePathSize = 4096;
 // is false.
 bool openCageFile(const char* cageFilePath, int& file, char (&path)[kCagePathSize]);
 
+// Whether a path that openCageFile opened is the working directory's own cage
+// file rather than one installed with the program.
+bool isLocalCagePath(const char* path);
+
 #endif

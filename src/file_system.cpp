@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -13,14 +14,16 @@
 #include <io.h>
 #include <process.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 #else
 #include <unistd.h>
 #endif
 
 namespace {
 
-// Room for a dot, the final name, the process number and the attempt.
-constexpr std::size_t kNewFileNameSize = 320;
+// Room for a path, a dot, the process number and the attempt.
+constexpr std::size_t kNewFileNameSize = 4200;
 // Names stay unique while this process lives; a name taken by a file that a
 // killed process left behind is passed over.
 constexpr int kNameAttempts = 100;
@@ -212,6 +215,29 @@ bool installedCageFolder(char* folder, std::size_t size) {
   return executableFolder(folder, size) && appendToFolder(folder, size, '\\', "Input\\");
 }
 
+char** programArguments(int& argc, char** argv) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return argv;
+  char** arguments =
+      static_cast<char**>(std::calloc(static_cast<std::size_t>(count) + 1, sizeof(char*)));
+  for (int i = 0; arguments != nullptr && i < count; ++i) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+    arguments[i] = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
+    if (size <= 0 || arguments[i] == nullptr) return argv;
+    WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arguments[i], size, nullptr, nullptr);
+  }
+  LocalFree(wide);
+  if (arguments == nullptr) return argv;
+  argc = count;
+  return arguments;
+}
+
+int binaryStandardOutput() {
+  _setmode(1, _O_BINARY);
+  return 1;
+}
+
 #else
 // The POSIX half.
 
@@ -334,6 +360,10 @@ bool executableFolder(char* folder, std::size_t size) {
 
 void writeErrorLine(const char* line) { putErrorLine(line); }
 
+char** programArguments(int&, char** argv) { return argv; }
+
+int binaryStandardOutput() { return STDOUT_FILENO; }
+
 bool installedCageFolder(char* folder, std::size_t size) {
   if (!executableFolder(folder, size)) return false;
   // Each "../" of the layout's relative path takes one folder off the
@@ -351,9 +381,21 @@ bool installedCageFolder(char* folder, std::size_t size) {
 
 namespace {
 
+bool isSeparator(char c) {
+#if defined(_WIN32)
+  if (c == '\\') return true;
+#endif
+  return c == '/';
+}
+
+// The new file lies in finalName's folder: ".C60.xyz.<process>.<attempt>".
 bool nameNewFile(const char* finalName, int attempt) {
-  const int length =
-      std::snprintf(newFileName, sizeof newFileName, ".%s.%d.%d", finalName, processId(), attempt);
+  int folder = 0;
+  for (int i = 0; finalName[i] != '\0'; ++i) {
+    if (isSeparator(finalName[i])) folder = i + 1;
+  }
+  const int length = std::snprintf(newFileName, sizeof newFileName, "%.*s.%s.%d.%d", folder,
+                                   finalName, finalName + folder, processId(), attempt);
   if (length >= 0 && static_cast<std::size_t>(length) < sizeof newFileName) return true;
   errno = ENAMETOOLONG;
   return false;

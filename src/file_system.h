@@ -24,8 +24,8 @@ void closeFile(int file);
 // loses the earlier one. There is no fsync: a structure file is remade in a
 // moment, so the cost of forcing it to the disk buys nothing.
 //
-// Creates a new, empty file for writing in the working directory, exclusively,
-// under a unique name that starts with a dot and finalName (a bare file name).
+// Creates a new, empty file for writing in finalName's folder, exclusively,
+// under a unique name that starts with a dot and finalName's own name.
 // It gets the permission bits of the file now named finalName, if there is one.
 // From now until it is replaced or discarded, SIGINT, SIGTERM and SIGHUP remove
 // it before they end the program, and a file-size limit makes writes fail
@@ -55,5 +55,14 @@ bool installedCageFolder(char* folder, std::size_t size);
 
 // Writes line and a line end to standard error.
 void writeErrorLine(const char* line);
+
+// The program's arguments in UTF-8: on Windows read anew from the wide-character
+// command line, so that a path in any script arrives as it was given (argc is
+// set to their count); elsewhere argv as it is. Lives as long as the program.
+char** programArguments(int& argc, char** argv);
+
+// Standard output as a file whose bytes are written as they are, without the
+// Windows text convention.
+int binaryStandardOutput();
 
 #endif

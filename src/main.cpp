@@ -1,4 +1,16 @@
+#include "command.h"
+#include "command_line.h"
 #include "dialogue.h"
+#include "file_system.h"
+#include "report.h"
 
-// Command-line arguments are accepted and ignored.
-int main() { return runDialogue(); }
+// Without arguments the program asks its two questions at the console; with
+// arguments it is a command line for scripts.
+int main(int argc, char** argv) {
+  if (argc <= 1) return runDialogue();
+  char** arguments = programArguments(argc, argv);
+  Options options;
+  Message message;
+  if (!parseArguments(argc - 1, arguments + 1, options, message)) return usageError(message);
+  return runCommand(options);
+}

@@ -21,3 +21,10 @@ void reportError(const char* format, ...) {
 void reportFileError(const char* path, int error) {
   reportError("%s: %s", path, std::strerror(error));
 }
+
+void setMessage(Message& message, const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message.text, sizeof message.text, format, arguments);
+  va_end(arguments);
+}

@@ -2,6 +2,8 @@
 #ifndef ENDOHEDRAL_REPORT_H
 #define ENDOHEDRAL_REPORT_H
 
+#include <cstddef>
+
 // Writes "endohedral: ", the formatted message and a line end to standard error.
 #if defined(__GNUC__)
 __attribute__((format(printf, 1, 2)))
@@ -10,5 +12,18 @@ void reportError(const char* format, ...);
 
 // Reports that the file at path failed, and the system's reason for error.
 void reportFileError(const char* path, int error);
+
+// What went wrong, said by a part of the program that does not print, for the
+// part that reports it.
+constexpr std::size_t kMessageSize = 1024;
+struct Message {
+  char text[kMessageSize] = "";
+};
+
+// Writes the formatted text into message, cut to its size.
+#if defined(__GNUC__)
+__attribute__((format(printf, 2, 3)))
+#endif
+void setMessage(Message& message, const char* format, ...);
 
 #endif

@@ -1,0 +1,22 @@
+// The chemical elements, by symbol, as guests and atoms are written.
+#ifndef ENDOHEDRAL_ELEMENTS_H
+#define ENDOHEDRAL_ELEMENTS_H
+
+#include <cstddef>
+
+constexpr int kElementCount = 118;
+
+// The symbols from H (1) to Og (118), in the order of their atomic numbers.
+extern const char* const kElementSymbols[kElementCount];
+
+// Room for the longest atom symbol and its NUL.
+constexpr std::size_t kAtomSymbolSize = 3;
+
+// The dummy atom that marks a point, as XYZ readers take it.
+constexpr char kDummyAtomSymbol[] = "X";
+
+// When the length bytes at text spell an element symbol or the dummy atom in any
+// case ("na", "NA"), writes its standard case ("Na") to symbol and returns true.
+bool standardAtomSymbol(const char* text, std::size_t length, char (&symbol)[kAtomSymbolSize]);
+
+#endif

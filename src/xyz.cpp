@@ -1,0 +1,266 @@
+#include "xyz.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned char kEndOfText = 0x1A;  // Ctrl-Z ends a text file on Windows
+constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
+// The longest number a coordinate is written with, digits of an exponent included.
+constexpr std::size_t kLongestNumber = 64;
+// What a message quotes of a line it refuses.
+constexpr std::size_t kQuotedLength = 60;
+
+struct Field {
+  const char* begin;
+  std::size_t length;
+};
+
+struct Line {
+  const char* begin;
+  const char* end;
+  std::size_t number;  // counted from 1
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The lines of a text, one at a time.
+class Lines {
+public:
+  Lines(const char* begin, const char* end) : next_(begin), end_(end) {}
+
+  bool next(Line& line) {
+    if (next_ == end_) return false;
+    const void* lineFeed = std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_));
+    line.begin = next_;
+    line.end = lineFeed == nullptr ? end_ : static_cast<const char*>(lineFeed);
+    line.number = ++number_;
+    next_ = lineFeed == nullptr ? end_ : line.end + 1;
+    return true;
+  }
+
+  std::size_t number() const { return number_; }
+
+private:
+  const char* next_;
+  const char* end_;
+  std::size_t number_ = 0;
+};
+
+// Splits a line at white space into fields; counts them all but keeps the first
+// kKept.
+constexpr std::size_t kKept = 4;
+std::size_t splitFields(const Line& line, Field (&fields)[kKept]) {
+  std::size_t count = 0;
+  const char* c = line.begin;
+  for (;;) {
+    while (c != line.end && isBlank(*c)) ++c;
+    if (c == line.end) return count;
+    const char* begin = c;
+    while (c != line.end && !isBlank(*c)) ++c;
+    if (count < kKept) fields[count] = {begin, static_cast<std::size_t>(c - begin)};
+    ++count;
+  }
+}
+
+// The text quoted in a message: printable ASCII, other bytes as '?', cut short.
+void quote(const char* begin, std::size_t length, char (&quoted)[kQuotedLength + 4]) {
+  const std::size_t shown = length < kQuotedLength ? length : kQuotedLength;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const char c = begin[i];
+    quoted[i] = c >= ' ' && c <= '~' ? c : '?';
+  }
+  std::strcpy(quoted + shown, length > shown ? "..." : "");
+}
+
+bool readAtomLine(const Line& line, const char* name, Atom& atom, Message& message) {
+  Field fields[kKept];
+  const std::size_t count = splitFields(line, fields);
+  char quoted[kQuotedLength + 4];
+  if (count != 4) {
+    quote(line.begin, static_cast<std::size_t>(line.end - line.begin), quoted);
+    setMessage(message, "%s:%zu: expected 'Symbol x y z', found '%s'", name, line.number, quoted);
+    return false;
+  }
+  if (!standardAtomSymbol(fields[0].begin, fields[0].length, atom.symbol)) {
+    quote(fields[0].begin, fields[0].length, quoted);
+    setMessage(message, "%s:%zu: '%s' is not an element symbol (H to Og) or X", name, line.number,
+               quoted);
+    return false;
+  }
+  double* coordinates[] = {&atom.position.x, &atom.position.y, &atom.position.z};
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const Field& field = fields[axis + 1];
+    if (!readCoordinate(field.begin, field.length, *coordinates[axis])) {
+      quote(field.begin, field.length, quoted);
+      setMessage(message, "%s:%zu: '%s' is not a coordinate in Angstrom", name, line.number,
+                 quoted);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool isEmpty(const Line& line) {
+  Field fields[kKept];
+  return splitFields(line, fields) == 0;
+}
+
+// The atom count of a standard XYZ file's first line, if that is what it holds.
+bool readAtomCount(const Line& line, std::size_t& count) {
+  Field fields[kKept];
+  if (splitFields(line, fields) != 1 || fields[0].length > 9) return false;
+  count = 0;
+  for (std::size_t i = 0; i < fields[0].length; ++i) {
+    if (!isDigit(fields[0].begin[i])) return false;
+    count = count * 10 + static_cast<std::size_t>(fields[0].begin[i] - '0');
+  }
+  return true;
+}
+
+bool outOfMemory(const char* name, Message& message) {
+  setMessage(message, "%s: out of memory", name);
+  return false;
+}
+
+// The atoms of a standard XYZ file after its count line: the title, then
+// exactly count atom lines; only empty lines may follow.
+bool readCountedAtoms(Lines& lines, std::size_t count, const char* name, Atoms& atoms,
+                      Message& message) {
+  Line line;
+  if (count == 0) {
+    setMessage(message, "%s:1: the atom count is 0", name);
+    return false;
+  }
+  lines.next(line);  // the title, whatever it says
+  for (std::size_t read = 0; read < count; ++read) {
+    if (!lines.next(line)) {
+      setMessage(message, "%s:%zu: the file ends after %zu of the %zu atoms its first line counts",
+                 name, lines.number(), read, count);
+      return false;
+    }
+    Atom atom;
+    if (!readAtomLine(line, name, atom, message)) return false;
+    if (!atoms.append(atom)) return outOfMemory(name, message);
+  }
+  while (lines.next(line)) {
+    if (!isEmpty(line)) {
+      setMessage(message, "%s:%zu: more lines than the %zu atoms its first line counts", name,
+                 line.number, count);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The atoms of a bare block: every line that is not empty.
+bool readBlockAtoms(Lines& lines, const char* name, Atoms& atoms, Message& message) {
+  Line line;
+  while (lines.next(line)) {
+    if (isEmpty(line)) continue;
+    Atom atom;
+    if (!readAtomLine(line, name, atom, message)) return false;
+    if (!atoms.append(atom)) return outOfMemory(name, message);
+  }
+  if (atoms.size() == 0) {
+    setMessage(message, "%s: no atoms", name);
+    return false;
+  }
+  return true;
+}
+
+bool startsWith(const unsigned char* text, std::size_t size, const unsigned char* prefix,
+                std::size_t length) {
+  return size >= length && std::memcmp(text, prefix, length) == 0;
+}
+
+bool isUtf16(const unsigned char* text, std::size_t size) {
+  static const unsigned char kLittleEndianMark[] = {0xFF, 0xFE};
+  static const unsigned char kBigEndianMark[] = {0xFE, 0xFF};
+  return startsWith(text, size, kLittleEndianMark, 2) || startsWith(text, size, kBigEndianMark, 2);
+}
+
+// A value that prints as zero prints as "0.000000", never "-0.000000".
+double printable(double value) { return std::fabs(value) < 5e-7 ? 0.0 : value; }
+
+bool appendLine(const char* line, int length, Bytes& text) {
+  return length > 0 && text.append(reinterpret_cast<const unsigned char*>(line),
+                                   static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+bool readCoordinate(const char* text, std::size_t length, double& value) {
+  if (length == 0 || length > kLongestNumber) return false;
+  std::size_t at = 0;
+  if (text[at] == '+' || text[at] == '-') ++at;
+  std::size_t digits = 0;
+  for (; at < length && isDigit(text[at]); ++at) ++digits;
+  if (at < length && text[at] == '.') {
+    for (++at; at < length && isDigit(text[at]); ++at) ++digits;
+  }
+  if (digits == 0) return false;
+  if (at < length && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < length && (text[at] == '+' || text[at] == '-')) ++at;
+    std::size_t exponentDigits = 0;
+    for (; at < length && isDigit(text[at]); ++at) ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  if (at != length) return false;
+  char number[kLongestNumber + 1];
+  std::memcpy(number, text, length);
+  number[length] = '\0';
+  value = std::strtod(number, nullptr);  // the "C" locale: the program never sets another
+  return std::fabs(value) <= kLargestCoordinate;
+}
+
+bool readAtoms(const unsigned char* text, std::size_t size, const char* name, Atoms& atoms,
+               Message& message) {
+  if (isUtf16(text, size)) {
+    setMessage(message, "%s: the file is UTF-16 text; save it as UTF-8 or ANSI text", name);
+    return false;
+  }
+  if (startsWith(text, size, kUtf8Mark, sizeof kUtf8Mark)) {
+    text += sizeof kUtf8Mark;
+    size -= sizeof kUtf8Mark;
+  }
+  const void* endOfText = std::memchr(text, kEndOfText, size);
+  if (endOfText != nullptr)
+    size = static_cast<std::size_t>(static_cast<const unsigned char*>(endOfText) - text);
+  const char* begin = reinterpret_cast<const char*>(text);
+  Lines lines(begin, begin + size);
+  Line first;
+  std::size_t count = 0;
+  if (lines.next(first) && readAtomCount(first, count)) {
+    return readCountedAtoms(lines, count, name, atoms, message);
+  }
+  Lines block(begin, begin + size);
+  return readBlockAtoms(block, name, atoms, message);
+}
+
+bool appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, Bytes& text) {
+  const char* lineEnd = format == AtomFormat::kXyz ? "\n" : "\r\n";
+  // Room for a symbol, three coordinates of kLargestCoordinate and the separators.
+  char line[128];
+  if (format == AtomFormat::kXyz) {
+    if (!appendLine(line, std::snprintf(line, sizeof line, "%zu\n", atoms.size()), text)) {
+      return false;
+    }
+    if (!text.append(reinterpret_cast<const unsigned char*>(title), std::strlen(title)) ||
+        !text.append('\n')) {
+      return false;
+    }
+  }
+  for (const Atom& atom : atoms) {
+    const Position& p = atom.position;
+    const int length = std::snprintf(line, sizeof line, "%s  %f  %f  %f%s", atom.symbol,
+                                     printable(p.x), printable(p.y), printable(p.z), lineEnd);
+    if (!appendLine(line, length, text)) return false;
+  }
+  return true;
+}
