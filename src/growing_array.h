@@ -18,6 +18,12 @@ public:
   ~GrowingArray() { std::free(items_); }
   GrowingArray(const GrowingArray&) = delete;
   GrowingArray& operator=(const GrowingArray&) = delete;
+  GrowingArray(GrowingArray&& other) noexcept
+      : items_(other.items_), size_(other.size_), capacity_(other.capacity_) {
+    other.items_ = nullptr;
+    other.size_ = other.capacity_ = 0;
+  }
+  GrowingArray& operator=(GrowingArray&&) = delete;
 
   // Appends count values; false, with nothing appended, when memory runs out.
   bool append(const T* values, std::size_t count) {

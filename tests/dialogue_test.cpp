@@ -28,14 +28,15 @@ TEST(Dialogue, ConsoleTextIsTwoHundredFiftySevenBytesWithSixLineEnds) {
   EXPECT_EQ(text.size(), 257 + 6 * (consoleLineEnd().size() - 1));
 }
 
-TEST(Dialogue, CommandLineArgumentsAreIgnored) {
+// Arguments make the command line: the menu is neither shown nor answered.
+TEST(Dialogue, IsNotStartedWhenArgumentsAreGiven) {
   Workspace workspace;
   writeFixtureCages(workspace);
   const RunResult result = workspace.run("2\nHe\n", {"--help", "5", "Xe"});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.standardOutput, expectedConsoleOutput());
+  EXPECT_EQ(result.standardOutput.rfind("Usage: endohedral", 0), 0u) << result.standardOutput;
   EXPECT_EQ(result.standardError, "");
-  EXPECT_EQ(workspace.readFile("C70.xyz"), guestLine("He") + "C  C70  1.000000\r\n");
+  EXPECT_FALSE(workspace.exists("C70.xyz"));
 }
 
 struct AnswerCase {

@@ -1,0 +1,269 @@
+// The command line as a script meets it: the built program run with arguments
+// on the cages the project ships.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "workspace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A workspace with the shipped cages in its Input folder.
+class ShippedWorkspace : public Workspace {
+public:
+  ShippedWorkspace() { fs::copy(ENDOHEDRAL_INPUT_DIR, directory() / "Input"); }
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// The text with each LF as the console streams write it.
+std::string onConsole(const std::string& text) {
+  std::string result;
+  for (const char c : text) result += c == '\n' ? consoleLineEnd() : std::string(1, c);
+  return result;
+}
+
+std::string withCrLf(const std::string& text) {
+  std::string result;
+  for (const char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return result;
+}
+
+// The fields of an atom line: the symbol and three coordinates.
+std::vector<double> coordinatesOf(const std::string& line) {
+  std::istringstream stream(line);
+  std::string symbol;
+  double x, y, z;
+  stream >> symbol >> x >> y >> z;
+  return {x, y, z};
+}
+
+TEST(CommandRun, WritesStandardXyzOfTheGuestAndTheShippedCage) {
+  ShippedWorkspace workspace;
+  const RunResult result = workspace.run("", {"C60", "na"});
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+  EXPECT_EQ(result.standardError, "");
+  const std::vector<std::string> cage = linesOf(workspace.readFile("Input/C60.inp"));
+  std::string expected =
+      "61\nNa@C60 (Ih), cage from " + localCagePath() + "\nNa  0.000000  0.000000  0.000000\n";
+  for (const std::string& line : cage) expected += line + "\n";
+  EXPECT_EQ(result.standardOutput, expected);
+  EXPECT_EQ(workspace.listing().count("C60.xyz"), 0u);  // standard output only
+}
+
+TEST(CommandRun, BlockFormatIsWhatTheMenuWrites) {
+  ShippedWorkspace workspace;
+  ASSERT_EQ(workspace.run("1\nNa\n").exitStatus, 0);
+  const std::string fromMenu = workspace.readFile("C60.xyz");
+  const RunResult result =
+      workspace.run("", {"--format", "block", "C60", "Na", "-o", "from-command-line.xyz"});
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+  EXPECT_EQ(result.standardOutput, "");
+  EXPECT_EQ(workspace.readFile("from-command-line.xyz"), fromMenu);
+}
+
+TEST(CommandRun, WithoutGuestWritesTheEmptyCage) {
+  ShippedWorkspace workspace;
+  const RunResult result = workspace.run("", {"c70", "--format=block"});
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+  EXPECT_EQ(result.standardOutput, withCrLf(workspace.readFile("Input/C70.inp")));
+}
+
+TEST(CommandRun, AGuestFilePutsItsCentroidAtThePoint) {
+  ShippedWorkspace workspace;
+  workspace.writeFile("water.xyz",
+                      "3\nwater\nO 5.0 5.0 5.117\nH 5.0 5.757 4.531\nH 5.0 4.243 4.531\n");
+  const RunResult result =
+      workspace.run("", {"--at", "0.4,-0.2,0", "C60", "water.xyz", "-o", "H2O_C60.xyz"});
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+  const std::vector<std::string> lines = linesOf(workspace.readFile("H2O_C60.xyz"));
+  ASSERT_EQ(lines.size(), 65u);
+  EXPECT_EQ(lines[0], "63");
+  EXPECT_EQ(lines[1], "water@C60 (Ih) at 0.4,-0.2,0, cage from " + localCagePath());
+  EXPECT_EQ(lines[2], "O  0.400000  -0.200000  0.390667");
+  EXPECT_EQ(lines[3], "H  0.400000  0.557000  -0.195333");
+  EXPECT_EQ(lines[4], "H  0.400000  -0.957000  -0.195333");
+}
+
+TEST(CommandRun, CagesNestIntoOnions) {
+  ShippedWorkspace workspace;
+  RunResult result = workspace.run("", {"C240", "C60", "-o", "C60_C240.xyz"});
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+  const std::vector<std::string> twoShells = linesOf(workspace.readFile("C60_C240.xyz"));
+  const std::vector<std::string> c60 = linesOf(workspace.readFile("Input/C60.inp"));
+  ASSERT_EQ(twoShells.size(), 302u);
+  EXPECT_EQ(twoShells[1], "C60@C240 (Ih), cage from " + localCagePath().replace(6, 3, "C240"));
+  // The inner cage's centroid is the outer's, the origin: its atoms stay put.
+  EXPECT_EQ(std::vector<std::string>(twoShells.begin() + 2, twoShells.begin() + 62), c60);
+
+  result = workspace.run("", {"C540", "C60_C240.xyz", "-o", "onion.xyz"});
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+  const std::vector<std::string> threeShells = linesOf(workspace.readFile("onion.xyz"));
+  ASSERT_EQ(threeShells.size(), 842u);
+  EXPECT_EQ(threeShells[0], "840");
+  EXPECT_EQ(threeShells[1].substr(0, 19), "C60_C240@C540 (Ih),");
+  for (std::size_t i = 2; i < 62; ++i) {
+    const std::vector<double> inner = coordinatesOf(threeShells[i]);
+    const std::vector<double> original = coordinatesOf(c60[i - 2]);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(inner[axis], original[axis], 1.5e-6);
+  }
+}
+
+TEST(CommandRun, AnEarlierOutputFileSurvivesARefusal) {
+  ShippedWorkspace workspace;
+  workspace.writeFile("out/Na_C60.xyz", "earlier\n");
+  const RunResult refused =
+      workspace.run("", {"C60", "Na", "--at", "0,0,2.9", "-o", "out/Na_C60.xyz"});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(workspace.readFile("out/Na_C60.xyz"), "earlier\n");
+  const RunResult written = workspace.run("", {"C60", "Na", "-o", "out/Na_C60.xyz"});
+  ASSERT_EQ(written.exitStatus, 0) << written.standardError;
+  EXPECT_EQ(linesOf(workspace.readFile("out/Na_C60.xyz")).size(), 63u);
+  std::set<std::string> expected{"out", "out/Na_C60.xyz"};
+  for (const std::string& name : workspace.listing()) {
+    if (name.rfind("Input", 0) != 0) {
+      EXPECT_EQ(expected.count(name), 1u) << name;
+    }
+  }
+}
+
+TEST(CommandRun, ListShowsEveryCageWithItsShell) {
+  ShippedWorkspace workspace;
+  const RunResult result = workspace.run("", {"--list"});
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+  const std::vector<std::string> lines = linesOf(result.standardOutput);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[0].substr(0, 5), "label");
+  for (std::size_t i = 0; i < 12; ++i) {
+    std::istringstream row(lines[i + 1]);
+    std::string label, isomer, atoms, group;
+    row >> label >> isomer >> atoms >> group;
+    EXPECT_EQ(label, kCageLabels[i]);
+    EXPECT_EQ(atoms, label.substr(1));
+  }
+  EXPECT_NE(lines[1].find("C60-1 "), std::string::npos);
+  EXPECT_NE(lines[1].find(" 3.562 "), std::string::npos);        // C60's mean radius
+  EXPECT_NE(lines[3].find("partly filled"), std::string::npos);  // Ih-C80
+  EXPECT_NE(lines[2].find(" D5h "), std::string::npos);
+}
+
+struct CommandCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int exitStatus;
+  std::string standardOutput;  // its start
+  std::string standardError;   // whole, LF for each line end
+};
+
+class CommandLines : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandLines, ExitWithTheirStatusAndWriteNoFileOnFailure) {
+  const CommandCase& c = GetParam();
+  ShippedWorkspace workspace;
+  workspace.writeFile("bad.xyz", "2\nwater\nO 0 0 0\nH 0 0\n");
+  const std::set<std::string> before = workspace.listing();
+  const RunResult result = workspace.run("", c.arguments);
+  EXPECT_EQ(result.exitStatus, c.exitStatus);
+  EXPECT_EQ(result.standardOutput.substr(0, c.standardOutput.size()), onConsole(c.standardOutput));
+  EXPECT_EQ(result.standardError, onConsole(c.standardError));
+  EXPECT_EQ(workspace.listing(), before);
+}
+
+const char kTryHelp[] = "Try 'endohedral --help'.\n";
+const char kNotAGuest[] =
+    "' is not an element symbol (H to Og) or X, a cage's label (see --list) or an existing XYZ "
+    "file\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLines,
+    testing::Values(
+        CommandCase{
+            "Help", {"--help"},
+             0, "Usage: endohedral [OPTIONS] CAGE [GUEST]\n", ""
+},
+        CommandCase{"WindowsHelp", {"/?"}, 0, "Usage: endohedral", ""},
+        CommandCase{"Version", {"--version"}, 0, "endohedral " ENDOHEDRAL_VERSION "\n", ""},
+        CommandCase{
+            "Formula", {"C60", "Sc3N"}, 2, "", std::string("endohedral: GUEST 'Sc3N") + kNotAGuest},
+        CommandCase{"LowerCaseTypo",
+                    {"C60", "nq"},
+                    2,
+                    "",
+                    std::string("endohedral: GUEST 'nq") + kNotAGuest},
+        CommandCase{"MenuNumberFraction",
+                    {"C60", ".5"},
+                    2,
+                    "",
+                    std::string("endohedral: GUEST '.5") + kNotAGuest},
+        CommandCase{"CopiedOffTheMenu",
+                    {"C60", ":C60"},
+                    2,
+                    "",
+                    std::string("endohedral: GUEST ':C60") + kNotAGuest},
+        CommandCase{"MissingGuestFile",
+                    {"C60", "H2O.xyz"},
+                    2,
+                    "",
+                    std::string("endohedral: GUEST 'H2O.xyz") + kNotAGuest},
+        CommandCase{
+            "NoSuchCage",
+            {"C13", "Na"},
+            2,
+            "",
+            "endohedral: CAGE 'C13' is not a cage's label (see --list) or an existing XYZ file\n"},
+        CommandCase{"UnknownOption",
+                    {"C60", "--centre"},
+                    2,
+                    "",
+                    std::string("endohedral: unknown option '--centre'\n") + kTryHelp},
+        CommandCase{"NoCage",
+                    {"-o", "x.xyz"},
+                    2,
+                    "",
+                    std::string("endohedral: no CAGE given\n") + kTryHelp},
+        CommandCase{
+            "BadPoint",
+            {"C60", "Li", "--at", "0.4"},
+            2,
+            "",
+            std::string("endohedral: --at '0.4': expected X,Y,Z, three numbers in Angstrom\n") +
+                kTryHelp},
+        CommandCase{
+            "TooClose",
+            {"C60", "Li", "--at", "0,0,2.9"},
+            1,
+            "",
+            "endohedral: guest atom 1 (Li) is 0.92 Angstrom from cage atom 41 (C); no guest "
+            "atom may come closer than 1.5 Angstrom\n"},
+        CommandCase{"Outside",
+                    {"C60", "Xe", "--at", "9,0,0"},
+                    1,
+                    "",
+                    "endohedral: guest atom 1 (Xe) lies outside the cage, 5.55 Angstrom from the "
+                    "nearest cage atom 57 (C)\n"},
+        CommandCase{"LargerCageInside",
+                    {"C60", "C240", "-o", "x.xyz"},
+                    1,
+                    "",
+                    "endohedral: guest atom 1 (C) lies outside the cage, 3.91 Angstrom from the "
+                    "nearest cage atom 1 (C)\n"},
+        CommandCase{"ShortAtomLine",
+                    {"C60", "bad.xyz"},
+                    1,
+                    "",
+                    "endohedral: bad.xyz:4: expected 'Symbol x y z', found 'H 0 0'\n"}),
+    CaseName());
+
+}  // namespace

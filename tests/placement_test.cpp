@@ -1,0 +1,110 @@
+#include "placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+Atoms atomsAt(const char* symbol, std::initializer_list<Position> positions) {
+  Atoms atoms;
+  for (const Position& position : positions) {
+    Atom atom;
+    std::strcpy(atom.symbol, symbol);
+    atom.position = position;
+    atoms.append(atom);
+  }
+  return atoms;
+}
+
+// An octahedron of radius 4 around (10, 0, 0): a cage off the origin, so that
+// its centre and not the origin decides what lies inside.
+Atoms octahedron() {
+  return atomsAt("C", {
+                          {14, 0,  0 },
+                          {6,  0,  0 },
+                          {10, 4,  0 },
+                          {10, -4, 0 },
+                          {10, 0,  4 },
+                          {10, 0,  -4}
+  });
+}
+
+TEST(Placement, CentroidIsTheMeanPosition) {
+  const Position centroid = centroidOf(octahedron());
+  EXPECT_DOUBLE_EQ(centroid.x, 10.0);
+  EXPECT_DOUBLE_EQ(centroid.y, 0.0);
+  EXPECT_DOUBLE_EQ(centroid.z, 0.0);
+}
+
+TEST(Placement, MovingTheCentroidKeepsTheShape) {
+  Atoms water = atomsAt("H", {
+                                 {1, 0, 0},
+                                 {0, 1, 0},
+                                 {0, 0, 1}
+  });
+  moveCentroidTo(water, {5, 5, 5});
+  const Position centroid = centroidOf(water);
+  EXPECT_NEAR(centroid.x, 5.0, 1e-12);
+  EXPECT_NEAR(centroid.y, 5.0, 1e-12);
+  EXPECT_NEAR(centroid.z, 5.0, 1e-12);
+  EXPECT_NEAR(distance(water[0].position, water[1].position), std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(water[0].position.x - water[2].position.x, 1.0, 1e-12);
+}
+
+struct MisfitCase {
+  const char* name;
+  Position guest;
+  bool misfits;
+  bool outside;
+  std::size_t cageAtom;
+  double distance;
+};
+
+class Misfits : public testing::TestWithParam<MisfitCase> {};
+
+TEST_P(Misfits, NameTheGuestAtomTheNearestCageAtomAndTheirDistance) {
+  const MisfitCase& c = GetParam();
+  const Atoms cage = octahedron();
+  const Atoms guest = atomsAt("H", {
+                                       {10, 0, 0},
+                                       c.guest
+  });
+  Misfit misfit{};
+  ASSERT_EQ(findMisfit(guest, cage, misfit), c.misfits);
+  if (!c.misfits) return;
+  EXPECT_EQ(misfit.guestAtom, 1u);  // the first guest atom, at the centre, fits
+  EXPECT_EQ(misfit.outside, c.outside);
+  EXPECT_EQ(misfit.cageAtom, c.cageAtom);
+  EXPECT_NEAR(misfit.distance, c.distance, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guests, Misfits,
+    testing::Values(
+        MisfitCase{
+            "AtTheCentre", {10, 0, 0},
+             false, false, 0, 0
+},
+        MisfitCase{"OffCentreButClear", {11.5, 0.5, 0}, false, false, 0, 0},
+        MisfitCase{"TooCloseInside", {12.6, 0, 0}, true, false, 0, 1.4},
+        MisfitCase{"ExactlyTheClosestApproach", {12.5, 0, 0}, false, false, 0, 1.5},
+        MisfitCase{"FarOutsideBeyondAnAtom", {20, 0, 0}, true, true, 0, 6},
+        MisfitCase{"OutsideThroughAFace", {14, 4, 4}, true, true, 0, std::sqrt(32.0)},
+        MisfitCase{"OnTheOtherSide", {10, -7, 0}, true, true, 3, 3}),
+    [](const testing::TestParamInfo<MisfitCase>& info) { return info.param.name; });
+
+TEST(Placement, TheCageCentreNotTheOriginDecidesWhatIsInside) {
+  // The origin lies outside this cage; the cage's own centre decides.
+  const Atoms guest = atomsAt("H", {
+                                       {0, 0, 0}
+  });
+  Misfit misfit{};
+  ASSERT_TRUE(findMisfit(guest, octahedron(), misfit));
+  EXPECT_TRUE(misfit.outside);
+  EXPECT_EQ(misfit.cageAtom, 1u);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "xyz.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "case_name.h"
+
+namespace {
+
+struct Read {
+  bool ok;
+  Atoms atoms;
+  Message message;
+};
+
+void readText(const std::string& text, Read& read) {
+  read.ok = readAtoms(reinterpret_cast<const unsigned char*>(text.data()), text.size(), "cage.xyz",
+                      read.atoms, read.message);
+}
+
+std::string textOf(AtomFormat format, const char* title, const Atoms& atoms) {
+  Bytes bytes;
+  EXPECT_TRUE(appendAtomText(format, title, atoms, bytes));
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+struct CoordinateCase {
+  const char* name;
+  const char* text;
+  bool ok;
+  double value;
+};
+
+class Coordinates : public testing::TestWithParam<CoordinateCase> {};
+
+TEST_P(Coordinates, AreDecimalNumbersWithinRange) {
+  const CoordinateCase& c = GetParam();
+  double value = 0.0;
+  ASSERT_EQ(readCoordinate(c.text, std::strlen(c.text), value), c.ok) << c.text;
+  if (c.ok) {
+    EXPECT_DOUBLE_EQ(value, c.value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, Coordinates,
+                         testing::Values(CoordinateCase{"SixDecimals", "-0.729000", true, -0.729},
+                                         CoordinateCase{"Integer", "3", true, 3.0},
+                                         CoordinateCase{"PlusSign", "+1.5", true, 1.5},
+                                         CoordinateCase{"LeadingPoint", ".5", true, 0.5},
+                                         CoordinateCase{"TrailingPoint", "2.", true, 2.0},
+                                         CoordinateCase{"Exponent", "1.9E-1", true, 0.19},
+                                         CoordinateCase{"LargestAllowed", "1e6", true, 1e6},
+                                         CoordinateCase{"BeyondTheRange", "1.000001e6", false, 0},
+                                         CoordinateCase{"Empty", "", false, 0},
+                                         CoordinateCase{"Sign", "-", false, 0},
+                                         CoordinateCase{"Point", ".", false, 0},
+                                         CoordinateCase{"ExponentWithoutDigits", "1e", false, 0},
+                                         CoordinateCase{"Hexadecimal", "0x1p3", false, 0},
+                                         CoordinateCase{"Infinity", "inf", false, 0},
+                                         CoordinateCase{"NotANumber", "nan", false, 0},
+                                         CoordinateCase{"Comma", "1,5", false, 0},
+                                         CoordinateCase{"TwoPoints", "1.2.3", false, 0}),
+                         CaseName());
+
+TEST(ReadAtoms, StandardXyzTakesTheCountedAtomsAfterTheTitle) {
+  Read read;
+  readText("2\nNa@C60 1 2 3\nna 0 0 0.5\r\nC 1.5 -2 3e-1\n\n", read);
+  ASSERT_TRUE(read.ok) << read.message.text;
+  ASSERT_EQ(read.atoms.size(), 2u);
+  EXPECT_STREQ(read.atoms[0].symbol, "Na");
+  EXPECT_DOUBLE_EQ(read.atoms[0].position.z, 0.5);
+  EXPECT_STREQ(read.atoms[1].symbol, "C");
+  EXPECT_DOUBLE_EQ(read.atoms[1].position.x, 1.5);
+  EXPECT_DOUBLE_EQ(read.atoms[1].position.y, -2.0);
+  EXPECT_DOUBLE_EQ(read.atoms[1].position.z, 0.3);
+}
+
+TEST(ReadAtoms, ABareBlockTakesEveryLineButEmptyOnes) {
+  Read read;
+  readText(
+      "\xEF\xBB\xBFH  0.0  0.0  0.37\r\n\r\n\tH 0 0 -0.37\nX 9 9 9\x1Agarbage that is not read",
+      read);
+  ASSERT_TRUE(read.ok) << read.message.text;
+  ASSERT_EQ(read.atoms.size(), 3u);
+  EXPECT_STREQ(read.atoms[0].symbol, "H");
+  EXPECT_DOUBLE_EQ(read.atoms[1].position.z, -0.37);
+  EXPECT_STREQ(read.atoms[2].symbol, "X");
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string text;
+  const char* message;
+};
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, NameTheFileTheLineAndWhatWasFound) {
+  Read read;
+  readText(GetParam().text, read);
+  EXPECT_FALSE(read.ok);
+  EXPECT_STREQ(read.message.text, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Refusals,
+    testing::Values(
+        RefusalCase{"Empty", "", "cage.xyz: no atoms"},
+        RefusalCase{"OnlyEmptyLines", "\n \r\n\t\n", "cage.xyz: no atoms"},
+        RefusalCase{"MissingCoordinate", "C 1 2\n",
+                    "cage.xyz:1: expected 'Symbol x y z', found 'C 1 2'"},
+        RefusalCase{"ExtraColumn", "C 1 2 3\nC 1 2 3 0.5\n",
+                    "cage.xyz:2: expected 'Symbol x y z', found 'C 1 2 3 0.5'"},
+        RefusalCase{"Formula", "Sc3N 0 0 0\n",
+                    "cage.xyz:1: 'Sc3N' is not an element symbol (H to Og) or X"},
+        RefusalCase{"AtomicNumber", "6 0 0 0\n",
+                    "cage.xyz:1: '6' is not an element symbol (H to Og) or X"},
+        RefusalCase{"BadNumber", "C 0 1..2 0\n",
+                    "cage.xyz:1: '1..2' is not a coordinate in Angstrom"},
+        RefusalCase{"ControlBytesQuoted", std::string("C 0 0 0\nC\x01 0 0 0\n"),
+                    "cage.xyz:2: 'C?' is not an element symbol (H to Og) or X"},
+        RefusalCase{"NulByte", std::string("C 0 0 0\0\n", 10),
+                    "cage.xyz:1: '0?' is not a coordinate in Angstrom"},
+        RefusalCase{"CountOfZero", "0\ntitle\n", "cage.xyz:1: the atom count is 0"},
+        RefusalCase{"FewerAtomsThanCounted", "3\ntitle\nC 0 0 0\nC 1 1 1\n",
+                    "cage.xyz:4: the file ends after 2 of the 3 atoms its first line counts"},
+        RefusalCase{"ASecondFrame", "1\nfirst\nC 0 0 0\n1\nsecond\nC 0 0 0\n",
+                    "cage.xyz:4: more lines than the 1 atoms its first line counts"},
+        RefusalCase{"EmptyLineAmongCountedAtoms", "2\ntitle\nC 0 0 0\n\nC 1 1 1\n",
+                    "cage.xyz:4: expected 'Symbol x y z', found ''"},
+        RefusalCase{"Utf16LittleEndian",
+                    std::string("\xFF\xFE"
+                                "C\0 \0",
+                                6),
+                    "cage.xyz: the file is UTF-16 text; save it as UTF-8 or ANSI text"},
+        RefusalCase{"Utf16BigEndian", std::string("\xFE\xFF\0C", 4),
+                    "cage.xyz: the file is UTF-16 text; save it as UTF-8 or ANSI text"},
+        RefusalCase{"LongLineCut", "C " + std::string(100, '1') + " 0 0\n",
+                    "cage.xyz:1: '111111111111111111111111111111111111111111111111111111111111...' "
+                    "is not a coordinate in Angstrom"}),
+    CaseName());
+
+TEST(WriteAtoms, StandardXyzHasTheCountTheTitleAndLfLineEnds) {
+  Read read;
+  readText("Na 0 0 0\nC -0.729 -2.609047 -2.31298\n", read);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(textOf(AtomFormat::kXyz, "Na@C60 (Ih)", read.atoms),
+            "2\nNa@C60 (Ih)\n"
+            "Na  0.000000  0.000000  0.000000\n"
+            "C  -0.729000  -2.609047  -2.312980\n");
+  EXPECT_EQ(textOf(AtomFormat::kBlock, "unused", read.atoms),
+            "Na  0.000000  0.000000  0.000000\r\n"
+            "C  -0.729000  -2.609047  -2.312980\r\n");
+}
+
+TEST(WriteAtoms, ValuesThatRoundToZeroAreWrittenWithoutASign) {
+  Read read;
+  readText("H -0.0000004 -0 0.0000006\n", read);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(textOf(AtomFormat::kBlock, "", read.atoms), "H  0.000000  0.000000  0.000001\r\n");
+}
+
+TEST(WriteAtoms, WhatIsWrittenReadsBackTheSame) {
+  Read read;
+  readText("Lu 1.25 -3.5 0.125\nN 0 0 0\nX 999999.999999 -999999.999999 0\n", read);
+  ASSERT_TRUE(read.ok);
+  Read again;
+  readText(textOf(AtomFormat::kXyz, "Lu3N", read.atoms), again);
+  ASSERT_TRUE(again.ok) << again.message.text;
+  ASSERT_EQ(again.atoms.size(), read.atoms.size());
+  for (std::size_t i = 0; i < read.atoms.size(); ++i) {
+    EXPECT_STREQ(again.atoms[i].symbol, read.atoms[i].symbol);
+    EXPECT_DOUBLE_EQ(again.atoms[i].position.x, read.atoms[i].position.x);
+    EXPECT_DOUBLE_EQ(again.atoms[i].position.y, read.atoms[i].position.y);
+  }
+}
+
+}  // namespace
