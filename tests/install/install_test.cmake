@@ -143,6 +143,13 @@ if(NOT status EQUAL 0 OR NOT differs EQUAL 0)
 endif()
 file(REMOVE_RECURSE ${work}/Input ${work}/C60.xyz)
 
+# The README's command-line session, run with the installed program as shown.
+execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/readme_session.sh ${SOURCE_DIR}/README.md
+  ${prefix}/bin ${WORK_DIR}/readme_session RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  fail("${errors}")
+endif()
+
 # With the installed cages moved away, the one line names both places.
 file(RENAME ${installed_cages} ${installed_cages}.moved)
 run_installed_program(1)
@@ -151,3 +158,4 @@ file(GLOB left RELATIVE ${work} ${work}/*)
 if(NOT status EQUAL 1 OR NOT errors STREQUAL expected_error OR left)
   fail("without cages: exit status ${status}, files '${left}', message '${errors}', not '${expected_error}'")
 endif()
+

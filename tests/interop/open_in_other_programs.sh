@@ -1,8 +1,8 @@
 #!/bin/sh
-# For every cage: writes Na@<cage> in a scratch folder as a user would, turns it
-# into standard XYZ with the recipe exactly as the README shows it, runs the
-# README's Open Babel commands on it, each within a time limit, and checks what
-# Open Babel and ASE read.
+# For every cage the program lists: writes Na@<cage> as standard XYZ in a
+# scratch folder with the README's command, runs the README's Open Babel
+# commands on it, each within a time limit, and checks what Open Babel and ASE
+# read; xtb (where installed) reads Na@C60 too.
 #   open_in_other_programs.sh <endohedral> <source tree> <scratch folder>
 # Exit status 77 (skipped) when obabel or a Python with ASE is not installed.
 set -eu
@@ -36,13 +36,11 @@ done
 [ -n "$python" ] || skip "no Python that can import ase (apt-get install python3-ase)"
 
 # The commands exactly as the README shows them, for C60: the documented ones
-# are the tested ones.
-recipe=$(sed -n 's/^ *\({ wc -l < C60\.xyz;.*\)$/\1/p' "$source_dir/README.md")
-case $recipe in
-  '') fail "README.md shows no recipe that starts with '{ wc -l < C60.xyz;'" ;;
-  *'
-'*) fail "README.md shows more than one recipe that starts with '{ wc -l < C60.xyz;'" ;;
-esac
+# are the tested ones. The README's endohedral is the program under test.
+writer=$(sed -n 's/^ *endohedral \(C60 Na -o Na_C60\.xyz\)$/\1/p' "$source_dir/README.md")
+[ "$writer" = "C60 Na -o Na_C60.xyz" ] ||
+  fail "README.md shows no single command 'endohedral C60 Na -o Na_C60.xyz'"
+recipe="'$program' $writer"
 conversions=$(sed -n 's/^ *\(obabel Na_C60\.xyz -as .*\)$/\1/p' "$source_dir/README.md")
 for format in gjf orcainp pdb txt; do
   case $conversions in
@@ -67,12 +65,11 @@ rm -rf "$work"
 mkdir -p "$work"
 ln -s "$source_dir/Input" "$work/Input"
 cd "$work"
-number=0
-for label in C60 C70 C80 C180 C240 C320 C500 C540 C720 C960 C980 C1280; do
-  number=$((number + 1))
-  printf '%d\nNa\n' "$number" | "$program" > /dev/null || fail "endohedral failed for the answers $number and Na"
+labels=$("$program" --list | sed '1d; s/ .*//')
+[ -n "$labels" ] || fail "endohedral --list lists no cage"
+for label in $labels; do
   run_for_cage "$label" "$recipe"
-  [ -f "Na_$label.xyz" ] || fail "$label: the recipe wrote no Na_$label.xyz"
+  [ -f "Na_$label.xyz" ] || fail "$label: the README's command wrote no Na_$label.xyz"
   while IFS= read -r conversion; do
     run_for_cage "$label" "$conversion"
     case $conversion in
@@ -83,3 +80,13 @@ $conversions
 CONVERSIONS
   "$python" "$checker" "$label" || exit 1
 done
+
+# xtb reads the file as it is, as it reads any XYZ file.
+if command -v xtb > /dev/null; then
+  mkdir xtb
+  (cd xtb && OMP_NUM_THREADS=1 timeout "$time_limit" xtb ../Na_C60.xyz --gfnff > out 2>&1) ||
+    fail "xtb cannot read Na_C60.xyz: $(tail -5 xtb/out)"
+  grep -q 'normal termination of xtb' xtb/out || fail "xtb did not end normally on Na_C60.xyz"
+else
+  echo "xtb not found: Na_C60.xyz not read by xtb (apt-get install xtb)"
+fi

@@ -1,6 +1,7 @@
 """Checks what ASE and Open Babel read of Na@<cage> in the working folder, as
-the README's commands left it: Na_<cage>.xyz (standard XYZ), Na_<cage>.pdb and
-Na_<cage>.txt (Open Babel's formula, atom count and bond count). Both must see
+the README's commands left it: Na_<cage>.xyz (standard XYZ, as the program
+wrote it), Na_<cage>.pdb and Na_<cage>.txt (Open Babel's title, formula, atom
+count and bond count). Both must see
 the molecule whole: the guest at the origin and a cage in which Open Babel bonds
 every carbon to exactly three carbons and nothing to the guest.
 
@@ -73,14 +74,15 @@ def check_with_open_babel(label, cage_size):
         fail(f"Open Babel bonds the guest to {neighbours[1]}")
     with open(f"Na_{label}.txt") as file:
         summary = file.read().split()
-    expected = [f"Na@{label}", f"{label}Na", str(cage_size + 1), str(cage_size * 3 // 2)]
-    if summary != expected:
-        fail(f"Open Babel sums Na_{label}.xyz up as {summary}, not {expected}")
+    expected = [f"C{cage_size}Na", str(cage_size + 1), str(cage_size * 3 // 2)]
+    if summary[-3:] != expected or summary[0] != f"Na@{label}":
+        fail(f"Open Babel sums Na_{label}.xyz up as {summary}, "
+             f"not the title Na@{label}... and {expected}")
 
 
 def main():
     label = sys.argv[1]
-    cage_size = int(label[1:])
+    cage_size = int(label[1:].split("-")[0])  # C60, or C82-9 for an isomer
     check_line_ends(f"Na_{label}.xyz")
     check_with_ase(f"Na_{label}.xyz", cage_size)
     check_with_open_babel(label, cage_size)
