@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "dialogue.h"
+#include "fixture_directory.h"
 #include "structure_file.h"
 #include "workspace.h"
 
@@ -52,45 +53,6 @@ std::optional<std::string> referenceSymbol(const std::string& input, std::size_t
   return word;
 }
 
-// The scratch working directory with the fixture cages, made once per process
-// and removed at exit.
-struct FixtureDirectory {
-  Workspace workspace;
-  std::set<std::string> fixtures;
-
-  FixtureDirectory() {
-    writeFixtureCages(workspace);
-    fixtures = workspace.listing();
-  }
-
-  // Removes whatever a check left beside the fixtures.
-  void restore() const {
-    for (const std::string& name : workspace.listing()) {
-      if (fixtures.count(name) == 0) std::filesystem::remove_all(workspace.directory() / name);
-    }
-  }
-};
-
-const FixtureDirectory& fixtureDirectory() {
-  static const FixtureDirectory directory;
-  return directory;
-}
-
-// Makes the fixture directory the working directory for one check only: the
-// caller's relative paths (libFuzzer's corpus folders) must keep working.
-class InFixtureDirectory {
-public:
-  InFixtureDirectory() : caller_(std::filesystem::current_path()) {
-    std::filesystem::current_path(fixtureDirectory().workspace.directory());
-  }
-  ~InFixtureDirectory() { std::filesystem::current_path(caller_); }
-  InFixtureDirectory(const InFixtureDirectory&) = delete;
-  InFixtureDirectory& operator=(const InFixtureDirectory&) = delete;
-
-private:
-  std::filesystem::path caller_;
-};
-
 std::FILE* openScratchStream() {
   std::FILE* stream = std::tmpfile();
   if (stream == nullptr) throw std::runtime_error("cannot open a temporary stream");
@@ -117,21 +79,6 @@ int runDialogueOn(const std::string& input, std::string& console) {
   return status;
 }
 
-// The working directory must hold what it held before the run and, when one
-// is expected, the structure file with exactly the expected bytes; nothing else.
-std::string judgeFiles(std::set<std::string> before, const std::optional<ExpectedFile>& file) {
-  const std::set<std::string> after = fixtureDirectory().workspace.listing();
-  if (file) before.insert(file->name);
-  if (after != before) {
-    return file ? "the directory does not hold " + file->name + " beside its earlier files"
-                : "a refusal left a file";
-  }
-  if (file && fixtureDirectory().workspace.readFile(file->name) != file->bytes) {
-    return file->name + " is not the guest line followed by the copied cage";
-  }
-  return "";
-}
-
 std::string judgeDialogue(const std::string& input, int status, const std::string& console) {
   if (console != expectedConsoleOutput())
     return "the console text is not the menu and both prompts";
@@ -140,7 +87,7 @@ std::string judgeDialogue(const std::string& input, int status, const std::strin
   if (status != expectedStatus) {
     return "exit status " + std::to_string(status) + ", expected " + std::to_string(expectedStatus);
   }
-  return judgeFiles(fixtureDirectory().fixtures, file);
+  return judgeFixtureFiles(fixtureDirectory().fixtures, file);
 }
 
 }  // namespace
@@ -183,8 +130,8 @@ std::string checkCopy(const std::string& cage) {
   before.insert("Input/fuzz.inp");
   const bool written = writeStructureFile("Input\\fuzz.inp", "fuzz.xyz", kCopyGuest);
   const std::string fault =
-      written ? judgeFiles(before,
-                           ExpectedFile{"fuzz.xyz", guestLine(kCopyGuest) + referenceCopy(cage)})
+      written ? judgeFixtureFiles(
+                    before, ExpectedFile{"fuzz.xyz", guestLine(kCopyGuest) + referenceCopy(cage)})
               : "writeStructureFile failed";
   directory.restore();
   return fault;

@@ -26,5 +26,8 @@ std::optional<ExpectedFile> referenceDialogue(const std::string& input);
 // scratch directory is left as it was found, and so is the working directory.
 std::string checkDialogue(const std::string& input);  // input: standard input
 std::string checkCopy(const std::string& cage);       // cage: the cage file's bytes
+// input: a first byte choosing what the rest is (0 a cage file, 1 a guest file,
+// 2 an argument vector split at NUL bytes; the byte's value modulo 3), then the rest.
+std::string checkCommand(const std::string& input);
 
 #endif

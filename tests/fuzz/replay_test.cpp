@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReplayCase{"DialogueSeeds", checkDialogue, "corpus/dialogue"},
                     ReplayCase{"DialogueRegressions", checkDialogue, "regression/dialogue"},
                     ReplayCase{"CopySeeds", checkCopy, "corpus/copy"},
-                    ReplayCase{"CopyRegressions", checkCopy, "regression/copy"}),
+                    ReplayCase{"CopyRegressions", checkCopy, "regression/copy"},
+                    ReplayCase{"CommandSeeds", checkCommand, "corpus/command"},
+                    ReplayCase{"CommandRegressions", checkCommand, "regression/command"}),
     [](const testing::TestParamInfo<ReplayCase>& info) { return info.param.name; });
 
 }  // namespace
