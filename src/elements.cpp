@@ -23,6 +23,9 @@ char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 
 bool standardAtomSymbol(const char* text, std::size_t length, char (&symbol)[kAtomSymbolSize]) {
   if (length == 0 || length >= kAtomSymbolSize) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (lowerCase(text[i]) < 'a' || lowerCase(text[i]) > 'z') return false;  // a NUL too
+  }
   symbol[0] = upperCase(text[0]);
   if (length == 2) symbol[1] = lowerCase(text[1]);
   symbol[length] = '\0';

@@ -229,9 +229,11 @@ bool readAtoms(const unsigned char* text, std::size_t size, const char* name, At
     text += sizeof kUtf8Mark;
     size -= sizeof kUtf8Mark;
   }
-  const void* endOfText = std::memchr(text, kEndOfText, size);
-  if (endOfText != nullptr)
+  // An empty file may have no bytes at all to point at.
+  const void* endOfText = size == 0 ? nullptr : std::memchr(text, kEndOfText, size);
+  if (endOfText != nullptr) {
     size = static_cast<std::size_t>(static_cast<const unsigned char*>(endOfText) - text);
+  }
   const char* begin = reinterpret_cast<const char*>(text);
   Lines lines(begin, begin + size);
   Line first;

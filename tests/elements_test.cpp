@@ -73,7 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SymbolCase{"LeftOfTheMenu", ":C60", nullptr},
                     SymbolCase{"FractionOfAMenuNumber", ".5", nullptr},
                     SymbolCase{"DummyPlusLetter", "Xx", nullptr},
-                    SymbolCase{"EightBitBytes", "\xc3\xa9", nullptr}),
+                    SymbolCase{"EightBitBytes", "\xc3\xa9", nullptr},
+                    SymbolCase{"DigitAfterLetter", "C1", nullptr}),
     CaseName());
+
+TEST(Elements, ANulByteIsNoPartOfASymbol) {
+  char standard[kAtomSymbolSize];
+  EXPECT_FALSE(standardAtomSymbol("C\0", 2, standard));
+  EXPECT_FALSE(standardAtomSymbol("\0a", 2, standard));
+}
 
 }  // namespace

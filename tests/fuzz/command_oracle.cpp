@@ -252,8 +252,9 @@ std::optional<ReferenceOptions> referenceParse(const std::vector<std::string>& w
       (word == "--list" ? list : version) = true;
       continue;
     }
+    // Long options may take their value after '='; -o only as the next word.
     const std::size_t equals = word.find('=');
-    const std::string name = word == "-o" ? word : word.substr(0, equals);
+    const std::string name = word.rfind("--", 0) == 0 ? word.substr(0, equals) : word;
     if (name != "-o" && name != "--at" && name != "--output" && name != "--format") {
       return std::nullopt;
     }
