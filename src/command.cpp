@@ -171,16 +171,16 @@ bool reportMisfit(const Atoms& guest, const Atoms& cage) {
   const Atom& cageAtom = cage[misfit.cageAtom];
   if (misfit.outside) {
     reportError(
-        "guest atom %zu (%s) lies outside the cage, %.2f Angstrom from the nearest cage "
-        "atom %zu (%s)",
-        misfit.guestAtom + 1, guestAtom.symbol, misfit.distance, misfit.cageAtom + 1,
-        cageAtom.symbol);
+        "guest atom %lu (%s) lies outside the cage, %.2f Angstrom from the nearest cage "
+        "atom %lu (%s)",
+        printedCount(misfit.guestAtom + 1), guestAtom.symbol, misfit.distance,
+        printedCount(misfit.cageAtom + 1), cageAtom.symbol);
   } else {
     reportError(
-        "guest atom %zu (%s) is %.2f Angstrom from cage atom %zu (%s); no guest atom may "
+        "guest atom %lu (%s) is %.2f Angstrom from cage atom %lu (%s); no guest atom may "
         "come closer than %.1f Angstrom",
-        misfit.guestAtom + 1, guestAtom.symbol, misfit.distance, misfit.cageAtom + 1,
-        cageAtom.symbol, kClosestApproach);
+        printedCount(misfit.guestAtom + 1), guestAtom.symbol, misfit.distance,
+        printedCount(misfit.cageAtom + 1), cageAtom.symbol, kClosestApproach);
   }
   return true;
 }
@@ -264,9 +264,10 @@ int listCages() {
     Atoms atoms;
     Origin origin;
     if (readShippedCage(cage, atoms, origin) != Found::kYes) return EXIT_FAILURE;
-    std::printf("%-10s %-8s %6zu %-6s %9.3f  %-13s %s\n", cage.label,
-                cage.isomerLabel != nullptr ? cage.isomerLabel : "-", atoms.size(), cage.pointGroup,
-                meanRadius(atoms), cage.closedShell ? "closed" : "partly filled", cage.use);
+    std::printf("%-10s %-8s %6lu %-6s %9.3f  %-13s %s\n", cage.label,
+                cage.isomerLabel != nullptr ? cage.isomerLabel : "-", printedCount(atoms.size()),
+                cage.pointGroup, meanRadius(atoms), cage.closedShell ? "closed" : "partly filled",
+                cage.use);
   }
   return EXIT_SUCCESS;
 }

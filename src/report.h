@@ -13,6 +13,10 @@ void reportError(const char* format, ...);
 // Reports that the file at path failed, and the system's reason for error.
 void reportFileError(const char* path, int error);
 
+// A count as the printf of every C runtime takes it, with %lu: Windows' msvcrt
+// knows no %zu.
+inline unsigned long printedCount(std::size_t count) { return static_cast<unsigned long>(count); }
+
 // What went wrong, said by a part of the program that does not print, for the
 // part that reports it.
 constexpr std::size_t kMessageSize = 1024;

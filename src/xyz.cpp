@@ -83,13 +83,14 @@ bool readAtomLine(const Line& line, const char* name, Atom& atom, Message& messa
   char quoted[kQuotedLength + 4];
   if (count != 4) {
     quote(line.begin, static_cast<std::size_t>(line.end - line.begin), quoted);
-    setMessage(message, "%s:%zu: expected 'Symbol x y z', found '%s'", name, line.number, quoted);
+    setMessage(message, "%s:%lu: expected 'Symbol x y z', found '%s'", name,
+               printedCount(line.number), quoted);
     return false;
   }
   if (!standardAtomSymbol(fields[0].begin, fields[0].length, atom.symbol)) {
     quote(fields[0].begin, fields[0].length, quoted);
-    setMessage(message, "%s:%zu: '%s' is not an element symbol (H to Og) or X", name, line.number,
-               quoted);
+    setMessage(message, "%s:%lu: '%s' is not an element symbol (H to Og) or X", name,
+               printedCount(line.number), quoted);
     return false;
   }
   double* coordinates[] = {&atom.position.x, &atom.position.y, &atom.position.z};
@@ -97,8 +98,8 @@ bool readAtomLine(const Line& line, const char* name, Atom& atom, Message& messa
     const Field& field = fields[axis + 1];
     if (!readCoordinate(field.begin, field.length, *coordinates[axis])) {
       quote(field.begin, field.length, quoted);
-      setMessage(message, "%s:%zu: '%s' is not a coordinate in Angstrom", name, line.number,
-                 quoted);
+      setMessage(message, "%s:%lu: '%s' is not a coordinate in Angstrom", name,
+                 printedCount(line.number), quoted);
       return false;
     }
   }
@@ -139,8 +140,8 @@ bool readCountedAtoms(Lines& lines, std::size_t count, const char* name, Atoms& 
   lines.next(line);  // the title, whatever it says
   for (std::size_t read = 0; read < count; ++read) {
     if (!lines.next(line)) {
-      setMessage(message, "%s:%zu: the file ends after %zu of the %zu atoms its first line counts",
-                 name, lines.number(), read, count);
+      setMessage(message, "%s:%lu: the file ends after %lu of the %lu atoms its first line counts",
+                 name, printedCount(lines.number()), printedCount(read), printedCount(count));
       return false;
     }
     Atom atom;
@@ -149,8 +150,8 @@ bool readCountedAtoms(Lines& lines, std::size_t count, const char* name, Atoms& 
   }
   while (lines.next(line)) {
     if (!isEmpty(line)) {
-      setMessage(message, "%s:%zu: more lines than the %zu atoms its first line counts", name,
-                 line.number, count);
+      setMessage(message, "%s:%lu: more lines than the %lu atoms its first line counts", name,
+                 printedCount(line.number), printedCount(count));
       return false;
     }
   }
@@ -250,7 +251,8 @@ bool appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, By
   // Room for a symbol, three coordinates of kLargestCoordinate and the separators.
   char line[128];
   if (format == AtomFormat::kXyz) {
-    if (!appendLine(line, std::snprintf(line, sizeof line, "%zu\n", atoms.size()), text)) {
+    if (!appendLine(line, std::snprintf(line, sizeof line, "%lu\n", printedCount(atoms.size())),
+                    text)) {
       return false;
     }
     if (!text.append(reinterpret_cast<const unsigned char*>(title), std::strlen(title)) ||

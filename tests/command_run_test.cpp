@@ -167,6 +167,8 @@ struct CommandCase {
   std::string standardError;   // whole, LF for each line end
 };
 
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
+
 class CommandLines : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandLines, ExitWithTheirStatusAndWriteNoFileOnFailure) {
@@ -176,7 +178,8 @@ TEST_P(CommandLines, ExitWithTheirStatusAndWriteNoFileOnFailure) {
   const std::set<std::string> before = workspace.listing();
   const RunResult result = workspace.run("", c.arguments);
   EXPECT_EQ(result.exitStatus, c.exitStatus);
-  EXPECT_EQ(result.standardOutput.substr(0, c.standardOutput.size()), onConsole(c.standardOutput));
+  const std::string outputStart = onConsole(c.standardOutput);
+  EXPECT_EQ(result.standardOutput.substr(0, outputStart.size()), outputStart);
   EXPECT_EQ(result.standardError, onConsole(c.standardError));
   EXPECT_EQ(workspace.listing(), before);
 }
