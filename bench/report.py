@@ -83,7 +83,7 @@ def figures_table(rows):
     for row in rows:
         times = row["times"]
         cat = times["cat"]
-        name = row["label"] if row["kind"] == "whole" else f"copy of {row['label']}"
+        name = row["label"] if row["kind"] != "copy" else f"copy of {row['label']}"
         lines.append(table_line([
             name, size(row["bytes"]), *(seconds(times.get(tool)) for tool in TOOLS),
             ratio(times["endohedral"], cat), ratio_to(times, "dd"),
@@ -107,11 +107,13 @@ def ratio_check(name, times, reference, limit, strict=False):
 
 def targets_table(rows):
     whole = next(row for row in rows if row["kind"] == "whole")
+    command = next(row for row in rows if row["kind"] == "command")
     copies = [row for row in rows if row["kind"] == "copy"]
     smallest, largest = copies[0], copies[-1]
     peaks = (smallest["peak"], largest["peak"])
     checks = [
         ratio_check("C1280 whole run within 1.2 × cat", whole["times"], "cat", 1.2),
+        ratio_check("C1280 command line within 1.3 × cat", command["times"], "cat", 1.3),
         *(ratio_check(f"copy of {row['label']} into a new file within 1.3 × dd", row["fresh"],
                       "dd", 1.3) for row in copies if row["label"] == "256 MiB"),
         ratio_check(f"copy of {largest['label']} within 1.5 × cat", largest["times"], "cat", 1.5),
@@ -147,7 +149,9 @@ def report(quick, machine_path, rows_path):
         "ratios are to `cat`. The commands, run in a temporary folder holding",
         "`Input/C1280.inp`:",
         "",
-        "- endohedral: `endohedral < answers > /dev/null` (answers: `12`, `Xe`), writing `C1280.xyz`",
+        "- endohedral: `endohedral < answers > /dev/null` (answers: `12`, `Xe`), writing `C1280.xyz`;",
+        "  for the command line, `endohedral C1280 Xe -o Xe_C1280.xyz`, which reads and checks",
+        "  every coordinate and writes standard XYZ",
         "- cat: `cat Input/C1280.inp > C1280.xyz` (for the copies: `> cat.xyz`)",
         "- dd: `dd if=Input/C1280.inp of=dd.xyz bs=128K` (the copies only)",
         "- unix2dos -n: `unix2dos -q -n Input/C1280.inp unix2dos.xyz`",
