@@ -1,6 +1,8 @@
 # Renders the manual page with every groff warning on and fails on any warning,
 # or when the page does not show the project's version.
-#   cmake -DMAN_PAGE=<page> -DVERSION=<project version> -P man_page_test.cmake
+# Every command line the page shows is one of the README's session, which the
+# install test runs.
+#   cmake -DMAN_PAGE=<page> -DVERSION=<project version> -DREADME=<README.md> -P man_page_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 find_program(MAN_PROGRAM man)
@@ -18,3 +20,12 @@ string(FIND "${page}" "endohedral ${VERSION}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "man_page_test: ${MAN_PAGE} does not show version ${VERSION}")
 endif()
+
+file(STRINGS ${README} session REGEX "^    \\$ endohedral ")
+string(REGEX MATCHALL "\n +\\$ endohedral [^\n]+" shown "${page}")
+foreach(line IN LISTS shown)
+  string(STRIP "${line}" line)
+  if(NOT "    ${line}" IN_LIST session)
+    message(FATAL_ERROR "man_page_test: the page shows '${line}', which the README's session does not run")
+  endif()
+endforeach()
