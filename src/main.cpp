@@ -1,4 +1,4 @@
-#include "dialogue.h"
+#include "console_outcome.h"
 
 // Command-line arguments are accepted and ignored.
-int main() { return runDialogue(); }
+int main() { return runDialogueAndWaitWhenAlone(); }

@@ -157,7 +157,7 @@ TEST(UnreadableCage, IsReportedAndTheEarlierStructureFileSurvives) {
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.standardOutput, expectedConsoleOutput());
   EXPECT_EQ(result.standardError,
-            "endohedral: " + localCagePath() + ": " + directoryOpenReason() + consoleLineEnd());
+            "endohedral: " + localCagePath() + ": Is a directory" + consoleLineEnd());
   EXPECT_EQ(workspace.readFile("C60.xyz"), "an earlier structure file\n");
 }
 
@@ -181,8 +181,7 @@ TEST(UnwritableStructureFile, ADirectoryOfThatNameIsReportedAndKept) {
   fs::create_directory(workspace.directory() / "C60.xyz");
   const RunResult result = workspace.run("1\nNa\n");
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.standardError,
-            "endohedral: C60.xyz: " + std::string(directoryOpenReason()) + consoleLineEnd());
+  EXPECT_EQ(result.standardError, "endohedral: C60.xyz: Is a directory" + consoleLineEnd());
   EXPECT_TRUE(fs::is_directory(workspace.directory() / "C60.xyz"));
   EXPECT_EQ(workspace.listing(), (std::set<std::string>{"C60.xyz"} + fixtureListing()));
 }
