@@ -58,8 +58,10 @@ void waitForEnter(std::FILE* input) {
 }
 
 int runDialogueAndWaitWhenAlone() {
+  // Asked first: a program that attaches to the console later changes nothing.
+  const bool alone = startedAloneOnConsole();
   const DialogueOutcome outcome = runDialogueForOutcome(stdin, stdout);
-  if (!startedAloneOnConsole()) return outcome.exitStatus;
+  if (!alone) return outcome.exitStatus;
   if (outcome.writtenCage != nullptr) showWrittenFile(outcome);
   writeOutputLine(kPressEnterText);
   waitForEnter(stdin);
