@@ -141,8 +141,7 @@ DWORD windowsSize(std::size_t size) {
   return static_cast<DWORD>(std::min<std::size_t>(size, 1 << 30));
 }
 
-// Others may read, write, rename and delete the file while it is open, as with
-// the C runtime's own open.
+// Others may read, write, rename and delete a file while the program has it open.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 int createExclusively(const char* name) {
