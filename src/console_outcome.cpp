@@ -1,6 +1,6 @@
 #include "console_outcome.h"
 
-#include <cstdlib>
+#include <cstdio>
 
 #include "dialogue.h"
 #include "file_system.h"
@@ -9,9 +9,12 @@ const char kPressEnterText[] = "Press Enter to close.";
 
 namespace {
 
+// The longest working folder shown.
+constexpr std::size_t kFolderSize = 4096;
+
 // Shows the written file, when the system tells where it is.
 void showWrittenFile(const DialogueOutcome& outcome) {
-  static char folder[4096];
+  static char folder[kFolderSize];
   static char line[kWrittenLineSize];
   const char* fileName = outcome.writtenCage->structureFileName;
   const long atoms = countAtoms(fileName);
