@@ -1,8 +1,14 @@
-# Copies a UTF-8 text file as Windows text, for Notepad: CR LF line ends and a
-# byte-order mark, so that every Notepad reads its non-ASCII characters right.
-#   cmake -DINPUT=<file> -DOUTPUT=<file> -P windows_text.cmake
+# Copies a text file as Windows text that Notepad and a console's type both show
+# right: ASCII only (any other byte stops the build), CR LF line ends, no
+# byte-order mark. A file named *.in gets the project's version for @PROJECT_VERSION@.
+#   cmake -DINPUT=<file> -DOUTPUT=<file> -DPROJECT_VERSION=<version> -P windows_text.cmake
 file(READ "${INPUT}" text)
+if(text MATCHES "[^\t\n\r -~]")
+  message(FATAL_ERROR "${INPUT}: not ASCII text, which the Windows texts must be")
+endif()
+if(INPUT MATCHES "\\.in$")
+  string(CONFIGURE "${text}" text @ONLY)
+endif()
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")
-string(ASCII 239 187 191 byte_order_mark)
-file(WRITE "${OUTPUT}" "${byte_order_mark}${text}")
+file(WRITE "${OUTPUT}" "${text}")

@@ -121,18 +121,25 @@ void prompt(const char* text, std::FILE* output) {
 
 }  // namespace
 
-int runDialogue(std::FILE* input, std::FILE* output) {
+DialogueOutcome runDialogueForOutcome(std::FILE* input, std::FILE* output) {
+  DialogueOutcome outcome = {EXIT_FAILURE, nullptr, {}};
   std::fputs(kMenuText, output);
   prompt(kNumberPrompt, output);
   const MenuAnswer menu = readMenuNumber(input);
   prompt(kSymbolPrompt, output);
-  char symbol[kSymbolBufferSize];
-  const SymbolAnswer symbolAnswer = readGuestSymbol(input, symbol);
+  const SymbolAnswer symbolAnswer = readGuestSymbol(input, outcome.guestSymbol);
 
   const CageEntry* cage = chosenCage(menu);
-  if (cage == nullptr || !isUsable(symbolAnswer)) return EXIT_FAILURE;
-  const bool written = writeStructureFile(cage->cageFilePath, cage->structureFileName, symbol);
-  return written ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (cage == nullptr || !isUsable(symbolAnswer)) return outcome;
+  if (writeStructureFile(cage->cageFilePath, cage->structureFileName, outcome.guestSymbol)) {
+    outcome.exitStatus = EXIT_SUCCESS;
+    outcome.writtenCage = cage;
+  }
+  return outcome;
+}
+
+int runDialogue(std::FILE* input, std::FILE* output) {
+  return runDialogueForOutcome(input, output).exitStatus;
 }
 
 int runDialogue() { return runDialogue(stdin, stdout); }

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "cage_catalogue.h"
+#include "structure_file.h"
+
 // The texts the dialogue prints, in order: the menu, then one prompt per answer.
 extern const char kMenuText[];
 extern const char kNumberPrompt[];
@@ -15,5 +18,16 @@ int runDialogue();
 // The same run, reading the answers from input and printing the menu and the
 // prompts to output. Errors go to standard error.
 int runDialogue(std::FILE* input, std::FILE* output);
+
+// What one run did: its exit status and, when it wrote a structure file, the
+// cage and the guest.
+struct DialogueOutcome {
+  int exitStatus;
+  const CageEntry* writtenCage;  // nullptr when the run failed
+  char guestSymbol[kSymbolBufferSize];
+};
+
+// runDialogue, telling what the run did.
+DialogueOutcome runDialogueForOutcome(std::FILE* input, std::FILE* output);
 
 #endif

@@ -1,5 +1,6 @@
 #include "file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -45,10 +46,10 @@ bool appendToFolder(char* folder, std::size_t size, char separator, const char* 
   return added >= 0 && static_cast<std::size_t>(added) < size - length;
 }
 
-// Writes line and a line end to the C runtime's standard error.
-void putErrorLine(const char* line) {
-  std::fputs(line, stderr);
-  std::fputc('\n', stderr);  // CR LF on Windows: standard error is a text stream
+// Writes line and a line end to one of the C runtime's standard streams.
+void putLine(const char* line, std::FILE* stream) {
+  std::fputs(line, stream);
+  std::fputc('\n', stream);  // CR LF on Windows: the standard streams are text streams
 }
 
 }  // namespace
@@ -67,29 +68,6 @@ int processId() { return _getpid(); }
 // Windows keeps no permission bits beyond read-only, which a new file lacks.
 bool keepPermissions(const char*, int) { return true; }
 
-int errnoOf(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return ENOENT;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ENOSPC;
-    case ERROR_WRITE_PROTECT:
-      return EROFS;
-    case ERROR_FILENAME_EXCED_RANGE:
-      return ENAMETOOLONG;
-    case ERROR_NOT_SAME_DEVICE:
-      return EXDEV;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return EACCES;
-    default:
-      return EIO;
-  }
-}
-
 // The program holds its paths in UTF-8 and hands them to Windows through the
 // wide-character calls, never through the ANSI code page, which cannot spell
 // most folder names (a program unpacked under "Zoë 研究", say).
@@ -104,13 +82,77 @@ bool widePath(const char* path, WidePath& wide) {
   return false;
 }
 
-int openWide(const char* path, int flags, int mode = 0) {
-  WidePath wide;
-  return widePath(path, wide) ? _wopen(wide, flags | _O_BINARY, mode) : -1;
+// A Windows error that no errno names exactly travels in errno above this
+// base, so that the error line can give the system's own words for it.
+constexpr int kWindowsErrorBase = 1 << 20;
+
+bool isFolder(const wchar_t* path) {
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// Windows denies the replacement of a file that another program holds open,
+// as it denies it for a read-only file; asking for the right to delete it
+// tells the two apart.
+bool isHeldOpen(const wchar_t* path) {
+  const HANDLE file =
+      CreateFileW(path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  return file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// The errno for a call on path (or nullptr) that failed with error: the exact
+// one where the program's logic or its documents need it (a missing file, a
+// name taken, a folder in the way), else the Windows error itself, with a file
+// held open told apart from other denials.
+int errnoOf(DWORD error, const wchar_t* path) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return ENOENT;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_ACCESS_DENIED:
+      if (path != nullptr && isFolder(path)) return EISDIR;
+      if (path != nullptr && isHeldOpen(path)) error = ERROR_SHARING_VIOLATION;
+      break;
+    default:
+      break;
+  }
+  return error < kWindowsErrorBase ? kWindowsErrorBase + static_cast<int>(error) : EIO;
+}
+
+void failWith(DWORD error, const wchar_t* path = nullptr) { errno = errnoOf(error, path); }
+
+// Gives an open Windows file a C runtime descriptor.
+int descriptorOf(HANDLE file, int flags, const wchar_t* path) {
+  if (file == INVALID_HANDLE_VALUE) {
+    failWith(GetLastError(), path);
+    return -1;
+  }
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), flags | _O_BINARY);
+  if (descriptor < 0) CloseHandle(file);
+  return descriptor;
+}
+
+HANDLE handleOf(int file) { return reinterpret_cast<HANDLE>(_get_osfhandle(file)); }
+
+// One call reads or writes at most this much.
+DWORD windowsSize(std::size_t size) {
+  return static_cast<DWORD>(std::min<std::size_t>(size, 1 << 30));
+}
+
+// Others may read, write, rename and delete a file while the program has it open.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 int createExclusively(const char* name) {
-  return openWide(name, _O_WRONLY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
+  WidePath wide;
+  if (!widePath(name, wide)) return -1;
+  return descriptorOf(CreateFileW(wide, GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr),
+                      _O_WRONLY, wide);
 }
 
 bool renameOver(const char* from, const char* to) {
@@ -118,7 +160,7 @@ bool renameOver(const char* from, const char* to) {
   WidePath wideTo;
   if (!widePath(from, wideFrom) || !widePath(to, wideTo)) return false;
   if (MoveFileExW(wideFrom, wideTo, MOVEFILE_REPLACE_EXISTING)) return true;
-  errno = errnoOf(GetLastError());
+  failWith(GetLastError(), wideTo);
   return false;
 }
 
@@ -159,20 +201,30 @@ void releaseEndingSignals() {}
 }  // namespace
 
 bool openForReading(const char* path, int& file) {
-  file = openWide(path, _O_RDONLY);
+  WidePath wide;
+  file = widePath(path, wide) ? descriptorOf(CreateFileW(wide, GENERIC_READ, kShareAll, nullptr,
+                                                         OPEN_EXISTING, 0, nullptr),
+                                             _O_RDONLY, wide)
+                              : -1;
   return file >= 0;
 }
 
 std::ptrdiff_t readBlock(int file, unsigned char* buffer, std::size_t size) {
-  return _read(file, buffer, static_cast<unsigned>(size));
+  DWORD count = 0;
+  if (ReadFile(handleOf(file), buffer, windowsSize(size), &count, nullptr)) return count;
+  failWith(GetLastError());
+  return -1;
 }
 
 bool writeBlock(int file, const unsigned char* bytes, std::size_t size) {
   while (size > 0) {
-    const int written = _write(file, bytes, static_cast<unsigned>(size));
-    if (written <= 0) return false;
+    DWORD written = 0;
+    if (!WriteFile(handleOf(file), bytes, windowsSize(size), &written, nullptr)) {
+      failWith(GetLastError());
+      return false;
+    }
     bytes += written;
-    size -= static_cast<std::size_t>(written);
+    size -= written;
   }
   return true;
 }
@@ -192,23 +244,49 @@ bool executableFolder(char* folder, std::size_t size) {
                              nullptr) != 0;
 }
 
+namespace {
+
 // A console is given the line as UTF-16, so that a path outside its code page
-// shows as it is; a file or a pipe gets UTF-8.
-void writeErrorLine(const char* line) {
+// shows as it is; a file or a pipe gets UTF-8 through the C runtime's stream.
+void writeLine(DWORD standardHandle, std::FILE* stream, const char* line) {
   constexpr int kWideLineSize = 3 * kWidePathSize;  // two paths and the words around them
   static wchar_t wide[kWideLineSize];
-  const HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
+  const HANDLE console = GetStdHandle(standardHandle);
   DWORD mode = 0;
-  const int length = GetConsoleMode(standardError, &mode)
+  const int length = GetConsoleMode(console, &mode)
                          ? MultiByteToWideChar(CP_UTF8, 0, line, -1, wide, kWideLineSize)
                          : 0;
   if (length > 0) {
+    std::fflush(stream);  // what the stream holds shows first
     DWORD written = 0;
-    WriteConsoleW(standardError, wide, static_cast<DWORD>(length - 1), &written, nullptr);
-    WriteConsoleW(standardError, L"\r\n", 2, &written, nullptr);
+    WriteConsoleW(console, wide, static_cast<DWORD>(length - 1), &written, nullptr);
+    WriteConsoleW(console, L"\r\n", 2, &written, nullptr);
     return;
   }
-  putErrorLine(line);
+  putLine(line, stream);
+}
+
+}  // namespace
+
+void writeErrorLine(const char* line) { writeLine(STD_ERROR_HANDLE, stderr, line); }
+
+void writeOutputLine(const char* line) { writeLine(STD_OUTPUT_HANDLE, stdout, line); }
+
+// Explorer gives a double-clicked console program a console of its own, which
+// closes with it; a console shared with cmd or PowerShell lists them too.
+bool startedAloneOnConsole() {
+  DWORD processes[2];
+  DWORD mode = 0;
+  return GetConsoleProcessList(processes, 2) == 1 &&
+         GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+bool workingFolder(char* folder, std::size_t size) {
+  WidePath wide;
+  const DWORD length = GetCurrentDirectoryW(kWidePathSize, wide);
+  return length > 0 && length < kWidePathSize &&
+         WideCharToMultiByte(CP_UTF8, 0, wide, -1, folder, static_cast<int>(size), nullptr,
+                             nullptr) != 0;
 }
 
 bool installedCageFolder(char* folder, std::size_t size) {
@@ -236,6 +314,27 @@ char** programArguments(int& argc, char** argv) {
 int binaryStandardOutput() {
   _setmode(1, _O_BINARY);
   return 1;
+}
+
+// The system's message, in the user's language, without its line end.
+const char* failureReason(int error) {
+  if (error < kWindowsErrorBase) return std::strerror(error);
+  constexpr DWORD kReasonSize = 512;
+  static wchar_t wide[kReasonSize];
+  static char reason[3 * kReasonSize];
+  const DWORD windowsError = static_cast<DWORD>(error - kWindowsErrorBase);
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                windowsError, 0, wide, kReasonSize, nullptr);
+  while (length > 0 &&
+         (wide[length - 1] == L'\r' || wide[length - 1] == L'\n' || wide[length - 1] == L' ')) {
+    --length;
+  }
+  wide[length] = L'\0';
+  if (length == 0 ||
+      WideCharToMultiByte(CP_UTF8, 0, wide, -1, reason, sizeof reason, nullptr, nullptr) == 0) {
+    std::snprintf(reason, sizeof reason, "Windows error %lu", windowsError);
+  }
+  return reason;
 }
 
 #else
@@ -358,7 +457,16 @@ bool executableFolder(char* folder, std::size_t size) {
   return cutLastName(folder);
 }
 
-void writeErrorLine(const char* line) { putErrorLine(line); }
+void writeErrorLine(const char* line) { putLine(line, stderr); }
+
+void writeOutputLine(const char* line) { putLine(line, stdout); }
+
+// Only a Windows console closes with the program it was made for.
+bool startedAloneOnConsole() { return false; }
+
+bool workingFolder(char* folder, std::size_t size) { return getcwd(folder, size) != nullptr; }
+
+const char* failureReason(int error) { return std::strerror(error); }
 
 char** programArguments(int&, char** argv) { return argv; }
 

@@ -1,7 +1,8 @@
 // Every call the program makes into the operating system's file interface, with
 // a POSIX half and a Windows half. Files are the C runtime's integer descriptors
-// on both; a call that fails leaves the reason in errno. Paths are bytes on
-// POSIX systems and UTF-8 on Windows.
+// on both; a call that fails leaves the reason in errno, for failureReason (on
+// Windows a value of its own where no errno names the Windows error exactly).
+// Paths are bytes on POSIX systems and UTF-8 on Windows.
 #ifndef ENDOHEDRAL_FILE_SYSTEM_H
 #define ENDOHEDRAL_FILE_SYSTEM_H
 
@@ -53,8 +54,23 @@ bool executableFolder(char* folder, std::size_t size);
 // where the executable is or the path does not fit.
 bool installedCageFolder(char* folder, std::size_t size);
 
-// Writes line and a line end to standard error.
+// Writes line and a line end to standard error, or to standard output.
 void writeErrorLine(const char* line);
+void writeOutputLine(const char* line);
+
+// Whether the program was started alone on a console of its own, which closes
+// when it ends (a double-click in Windows' Explorer), with standard input
+// reading that console. Never so elsewhere.
+bool startedAloneOnConsole();
+
+// Writes the working directory into folder, a buffer of size bytes, as a
+// NUL-terminated path. Returns false when it does not fit.
+bool workingFolder(char* folder, std::size_t size);
+
+// The system's reason for a failure that left error in errno, for an error
+// line: strerror's text, or on Windows the system's own message for an error
+// that no errno names exactly (a file in use, say). Valid until the next call.
+const char* failureReason(int error);
 
 // The program's arguments in UTF-8: on Windows read anew from the wide-character
 // command line, so that a path in any script arrives as it was given (argc is

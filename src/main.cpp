@@ -1,5 +1,6 @@
 #include "command.h"
 #include "command_line.h"
+#include "console_outcome.h"
 #include "dialogue.h"
 #include "file_system.h"
 #include "report.h"
@@ -7,7 +8,7 @@
 // Without arguments the program asks its two questions at the console; with
 // arguments it is a command line for scripts.
 int main(int argc, char** argv) {
-  if (argc <= 1) return runDialogue();
+  if (argc <= 1) return runDialogueAndWaitWhenAlone();
   char** arguments = programArguments(argc, argv);
   Options options;
   Message message;

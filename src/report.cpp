@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 #include "cage_file.h"
 #include "file_system.h"
@@ -19,7 +18,7 @@ void reportError(const char* format, ...) {
 }
 
 void reportFileError(const char* path, int error) {
-  reportError("%s: %s", path, std::strerror(error));
+  reportError("%s: %s", path, failureReason(error));
 }
 
 void setMessage(Message& message, const char* format, ...) {

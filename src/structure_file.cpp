@@ -37,13 +37,14 @@ std::size_t putGuestLine(const char* guestSymbol) {
   return static_cast<std::size_t>(length);
 }
 
-// Converts the size bytes already in cageBlock, then the blocks that follow them
-// in cage, until the end of the file or a 0x1A, and writes their text after the
-// pending bytes of text at the start of textBlock. Each step converts a little
-// less cage than the room left in the write unit, as cage text grows by its
-// CRs only, so a unit fills in a few steps and little text is left over.
-CopyResult copyBlocks(int cage, std::ptrdiff_t size, int structure, std::size_t pending) {
-  std::size_t from = 0;
+// Converts the size bytes already in cageBlock from the byte at from on, then
+// the blocks that follow them in cage, until the end of the file or a 0x1A, and
+// writes their text after the pending bytes of text at the start of textBlock.
+// Each step converts a little less cage than the room left in the write unit, as
+// cage text grows by its CRs only, so a unit fills in a few steps and little
+// text is left over.
+CopyResult copyBlocks(int cage, std::ptrdiff_t size, std::size_t from, int structure,
+                      std::size_t pending) {
   bool ended = false;
   while (size > 0 && !ended) {
     if (from == static_cast<std::size_t>(size)) {
@@ -68,7 +69,7 @@ CopyResult copyBlocks(int cage, std::ptrdiff_t size, int structure, std::size_t 
 }  // namespace
 
 CopyResult copyCageText(int cage, int structure) {
-  return copyBlocks(cage, readBlock(cage, cageBlock, kBlockSize), structure, 0);
+  return copyBlocks(cage, readBlock(cage, cageBlock, kBlockSize), 0, structure, 0);
 }
 
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
@@ -77,15 +78,23 @@ bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
   int cage;
   if (!openCageFile(cageFilePath, cage, path)) return false;
   // The first block is read before anything is created, so that a cage path
-  // naming a directory or an unreadable file creates no file.
+  // naming a directory, an unreadable file or UTF-16 text creates no file.
   const std::ptrdiff_t firstSize = readBlock(cage, cageBlock, kBlockSize);
+  const TextStart start =
+      textStartOf(cageBlock, firstSize < 0 ? 0 : static_cast<std::size_t>(firstSize));
+  if (start.isUtf16) {
+    reportError("%s: %s", path, kUtf16Refusal);
+    closeFile(cage);
+    return false;
+  }
   int structure;
   if (firstSize < 0 || !createNewFile(structureFileName, structure)) {
     reportFileError(firstSize < 0 ? path : structureFileName, errno);
     closeFile(cage);
     return false;
   }
-  const CopyResult copied = copyBlocks(cage, firstSize, structure, putGuestLine(guestSymbol));
+  const CopyResult copied =
+      copyBlocks(cage, firstSize, start.markLength, structure, putGuestLine(guestSymbol));
   const int error = errno;
   closeFile(cage);
   if (copied != CopyResult::kCopied) {

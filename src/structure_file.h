@@ -12,6 +12,8 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 // Writes structureFileName: the guest line, then the text of the cage file at
 // cageFilePath (stored with a backslash separator). Both files follow the Windows
 // text convention on every platform, so the result is the same wherever it is made.
+// A UTF-8 byte-order mark at the start of the cage file is dropped; a cage file
+// in UTF-16 is refused (textStartOf).
 // The file is written whole under a name of its own and then renamed over
 // structureFileName, so an earlier file of that name stays as it was until the
 // new one is complete. On failure reports one line on standard error and

@@ -1,10 +1,15 @@
 #include "text_conversion.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "text_steps.h"
+
+const char kUtf16Refusal[] =
+    "saved as UTF-16 (Unicode) text, which cannot be read; save it as ANSI or UTF-8";
 
 namespace {
 
@@ -50,6 +55,11 @@ struct Sse2Lanes {
 };
 #endif
 
+bool startsWith(const unsigned char* bytes, std::size_t size, const unsigned char* mark,
+                std::size_t markSize) {
+  return size >= markSize && std::memcmp(bytes, mark, markSize) == 0;
+}
+
 ConversionPath widestPath() {
   if (canConvertWith(ConversionPath::kAvx2)) return ConversionPath::kAvx2;
   if (canConvertWith(ConversionPath::kSse2)) return ConversionPath::kSse2;
@@ -57,6 +67,16 @@ ConversionPath widestPath() {
 }
 
 }  // namespace
+
+TextStart textStartOf(const unsigned char* bytes, std::size_t size) {
+  constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
+  constexpr unsigned char kUtf16LittleEndianMark[] = {0xFF, 0xFE};
+  constexpr unsigned char kUtf16BigEndianMark[] = {0xFE, 0xFF};
+  const bool isUtf16 = startsWith(bytes, size, kUtf16LittleEndianMark, 2) ||
+                       startsWith(bytes, size, kUtf16BigEndianMark, 2);
+  const bool hasUtf8Mark = startsWith(bytes, size, kUtf8Mark, sizeof kUtf8Mark);
+  return {isUtf16, hasUtf8Mark ? sizeof kUtf8Mark : 0};
+}
 
 bool canConvertWith(ConversionPath path) {
   switch (path) {

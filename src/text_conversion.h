@@ -4,6 +4,21 @@
 
 #include <cstddef>
 
+// How a text file begins, as Notepad may have saved it. The same rule holds for
+// every file of atoms the program reads, on every platform.
+struct TextStart {
+  bool isUtf16;            // it starts FF FE or FE FF: UTF-16, which no reader of ours takes
+  std::size_t markLength;  // the bytes of a UTF-8 byte-order mark to drop: 3, or 0 without one
+};
+
+// The start of the text whose first size bytes are at bytes (all of them, when
+// the file is shorter than a mark).
+TextStart textStartOf(const unsigned char* bytes, std::size_t size);
+
+// Why a UTF-16 file is refused, and how to save it instead: the words after its
+// path in the error line.
+extern const char kUtf16Refusal[];
+
 // Writes to text the text of the size bytes at cage under the Windows text
 // convention: every CR is dropped, a 0x1A ends the text (then ended is set), and
 // every LF is written as CR LF. All other bytes, NUL included, pass unchanged.

@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text_conversion.h"
+
 namespace {
 
 constexpr unsigned char kEndOfText = 0x1A;  // Ctrl-Z ends a text file on Windows
-constexpr unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 // The longest number a coordinate is written with, digits of an exponent included.
 constexpr std::size_t kLongestNumber = 64;
 // What a message quotes of a line it refuses.
@@ -174,17 +175,6 @@ bool readBlockAtoms(Lines& lines, const char* name, Atoms& atoms, Message& messa
   return true;
 }
 
-bool startsWith(const unsigned char* text, std::size_t size, const unsigned char* prefix,
-                std::size_t length) {
-  return size >= length && std::memcmp(text, prefix, length) == 0;
-}
-
-bool isUtf16(const unsigned char* text, std::size_t size) {
-  static const unsigned char kLittleEndianMark[] = {0xFF, 0xFE};
-  static const unsigned char kBigEndianMark[] = {0xFE, 0xFF};
-  return startsWith(text, size, kLittleEndianMark, 2) || startsWith(text, size, kBigEndianMark, 2);
-}
-
 // A value that prints as zero prints as "0.000000", never "-0.000000".
 double printable(double value) { return std::fabs(value) < 5e-7 ? 0.0 : value; }
 
@@ -222,14 +212,13 @@ bool readCoordinate(const char* text, std::size_t length, double& value) {
 
 bool readAtoms(const unsigned char* text, std::size_t size, const char* name, Atoms& atoms,
                Message& message) {
-  if (isUtf16(text, size)) {
-    setMessage(message, "%s: the file is UTF-16 text; save it as UTF-8 or ANSI text", name);
+  const TextStart start = textStartOf(text, size);
+  if (start.isUtf16) {
+    setMessage(message, "%s: %s", name, kUtf16Refusal);
     return false;
   }
-  if (startsWith(text, size, kUtf8Mark, sizeof kUtf8Mark)) {
-    text += sizeof kUtf8Mark;
-    size -= sizeof kUtf8Mark;
-  }
+  text += start.markLength;
+  size -= start.markLength;
   // An empty file may have no bytes at all to point at.
   const void* endOfText = size == 0 ? nullptr : std::memchr(text, kEndOfText, size);
   if (endOfText != nullptr) {

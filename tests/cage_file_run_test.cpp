@@ -66,7 +66,7 @@ TEST_F(CageSearch, AnUnreadableLocalCageIsReported) {
   const RunResult result = workspace.run("1\nNa\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.standardError,
-            "endohedral: " + localCagePath() + ": " + directoryOpenReason() + consoleLineEnd());
+            "endohedral: " + localCagePath() + ": Is a directory" + consoleLineEnd());
   EXPECT_FALSE(workspace.exists("C60.xyz"));
 }
 
@@ -75,7 +75,7 @@ TEST_F(CageSearch, AnUnreadableInstalledCageIsReported) {
   const RunResult result = workspace.run("1\nNa\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.standardError,
-            "endohedral: " + installedCagePath() + ": " + directoryOpenReason() + consoleLineEnd());
+            "endohedral: " + installedCagePath() + ": Is a directory" + consoleLineEnd());
   EXPECT_TRUE(workspace.listing().empty());
 }
 

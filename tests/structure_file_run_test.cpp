@@ -83,6 +83,53 @@ TEST(StructureFile, CageTextIsCopiedUnderTheWindowsTextRules) {
                                                "\r\n" + std::string("N\0L\r\n", 5) + "last");
 }
 
+// Notepad's "UTF-8" puts a byte-order mark first: the structure file has none.
+TEST(StructureFile, AUtf8MarkAtTheStartOfTheCageIsDropped) {
+  Workspace workspace;
+  workspace.writeFile("Input/C60.inp",
+                      "\xEF\xBB\xBF"
+                      "C  1\r\nC  2\r\n\xEF\xBB\xBF\r\n");
+  ASSERT_EQ(workspace.run("1\nNa\n").exitStatus, 0);
+  EXPECT_EQ(workspace.readFile("C60.xyz"), guestLine("Na") + "C  1\r\nC  2\r\n\xEF\xBB\xBF\r\n");
+}
+
+struct Utf16Cage {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const Utf16Cage& cage, std::ostream* out) { *out << cage.name; }
+
+class Utf16Cages : public testing::TestWithParam<Utf16Cage> {};
+
+// Notepad's "Unicode" is UTF-16: one line says how to save it instead, and the
+// earlier structure file is left as it was.
+TEST_P(Utf16Cages, AreRefusedAndTheEarlierFileStays) {
+  Workspace workspace;
+  workspace.writeFile("Input/C60.inp", GetParam().bytes);
+  workspace.writeFile("C60.xyz", kEarlierFile);
+  const RunResult result = workspace.run("1\nNa\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardOutput, expectedConsoleOutput());
+  EXPECT_EQ(result.standardError,
+            "endohedral: " + localCagePath() +
+                ": saved as UTF-16 (Unicode) text, which cannot be read; save it as ANSI or UTF-8" +
+                consoleLineEnd());
+  EXPECT_EQ(workspace.readFile("C60.xyz"), kEarlierFile);
+  EXPECT_EQ(workspace.listing(), (std::set<std::string>{"C60.xyz", "Input", "Input/C60.inp"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Notepad, Utf16Cages,
+                         testing::Values(Utf16Cage{"LittleEndian", std::string("\xFF\xFE"
+                                                                               "C\0 \0"
+                                                                               "1\0\r\0\n\0",
+                                                                               12)},
+                                         Utf16Cage{"BigEndian", std::string("\xFE\xFF\0"
+                                                                            "C\0 \0"
+                                                                            "1\0\r\0\n",
+                                                                            12)}),
+                         CaseName());
+
 TEST(StructureFile, ReplacesAnEarlierLongerFileWhole) {
   Workspace workspace;
   writeFixtureCages(workspace);
@@ -110,7 +157,7 @@ TEST(UnreadableCage, IsReportedAndTheEarlierStructureFileSurvives) {
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.standardOutput, expectedConsoleOutput());
   EXPECT_EQ(result.standardError,
-            "endohedral: " + localCagePath() + ": " + directoryOpenReason() + consoleLineEnd());
+            "endohedral: " + localCagePath() + ": Is a directory" + consoleLineEnd());
   EXPECT_EQ(workspace.readFile("C60.xyz"), "an earlier structure file\n");
 }
 
@@ -134,8 +181,7 @@ TEST(UnwritableStructureFile, ADirectoryOfThatNameIsReportedAndKept) {
   fs::create_directory(workspace.directory() / "C60.xyz");
   const RunResult result = workspace.run("1\nNa\n");
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.standardError,
-            "endohedral: C60.xyz: " + std::string(directoryOpenReason()) + consoleLineEnd());
+  EXPECT_EQ(result.standardError, "endohedral: C60.xyz: Is a directory" + consoleLineEnd());
   EXPECT_TRUE(fs::is_directory(workspace.directory() / "C60.xyz"));
   EXPECT_EQ(workspace.listing(), (std::set<std::string>{"C60.xyz"} + fixtureListing()));
 }

@@ -119,6 +119,55 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"HighBytesPass", "\x80\xa0\x85\xff\n", "\x80\xa0\x85\xff\r\n"}),
     CaseName());
 
+struct StartCase {
+  const char* name;
+  std::string bytes;
+  bool isUtf16;
+  std::size_t markLength;
+};
+
+void PrintTo(const StartCase& startCase, std::ostream* out) { *out << startCase.name; }
+
+class TextStarts : public testing::TestWithParam<StartCase> {};
+
+TEST_P(TextStarts, DropAUtf8MarkAndTellUtf16) {
+  const std::string& bytes = GetParam().bytes;
+  const TextStart start =
+      textStartOf(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  EXPECT_EQ(start.isUtf16, GetParam().isUtf16);
+  EXPECT_EQ(start.markLength, GetParam().markLength);
+}
+
+// Notepad saves "UTF-8" with a mark, "Unicode" as UTF-16 little-endian and
+// "Unicode big endian" as UTF-16 big-endian; only the very first bytes count.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextStarts,
+    testing::Values(StartCase{"Empty", "", false, 0}, StartCase{"PlainText", "C  1\n", false, 0},
+                    StartCase{"Utf8Mark",
+                              "\xEF\xBB\xBF"
+                              "C  1\n",
+                              false, 3},
+                    StartCase{"Utf8MarkAlone", "\xEF\xBB\xBF", false, 3},
+                    StartCase{"CutUtf8Mark", "\xEF\xBB", false, 0},
+                    StartCase{"Utf8MarkAfterTheStart",
+                              " \xEF\xBB\xBF"
+                              "C\n",
+                              false, 0},
+                    StartCase{"Utf16LittleEndian",
+                              std::string("\xFF\xFE"
+                                          "C\0\n\0",
+                                          6),
+                              true, 0},
+                    StartCase{"Utf16BigEndian",
+                              std::string("\xFE\xFF\0"
+                                          "C\0\n",
+                                          6),
+                              true, 0},
+                    StartCase{"Utf16MarkAlone", "\xFF\xFE", true, 0},
+                    StartCase{"OneByteOfAUtf16Mark", "\xFF", false, 0},
+                    StartCase{"Utf16MarkAfterTheStart", "C\xFF\xFE", false, 0}),
+    CaseName());
+
 // A stream that reading fails on: on a file open for writing only.
 std::FILE* unreadableStream() {
 #if defined(_WIN32)

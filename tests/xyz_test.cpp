@@ -134,9 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("\xFF\xFE"
                                 "C\0 \0",
                                 6),
-                    "cage.xyz: the file is UTF-16 text; save it as UTF-8 or ANSI text"},
+                    "cage.xyz: saved as UTF-16 (Unicode) text, which cannot be read; save it as "
+                    "ANSI or UTF-8"},
         RefusalCase{"Utf16BigEndian", std::string("\xFE\xFF\0C", 4),
-                    "cage.xyz: the file is UTF-16 text; save it as UTF-8 or ANSI text"},
+                    "cage.xyz: saved as UTF-16 (Unicode) text, which cannot be read; save it as "
+                    "ANSI or UTF-8"},
         RefusalCase{"LongLineCut", "C " + std::string(100, '1') + " 0 0\n",
                     "cage.xyz:1: '111111111111111111111111111111111111111111111111111111111111...' "
                     "is not a coordinate in Angstrom"}),

@@ -92,9 +92,15 @@ std::string judgeDialogue(const std::string& input, int status, const std::strin
 
 }  // namespace
 
+bool isUtf16(const std::string& cage) {
+  return cage.rfind("\xFF\xFE", 0) == 0 || cage.rfind("\xFE\xFF", 0) == 0;
+}
+
 std::string referenceCopy(const std::string& cage) {
+  const std::string kUtf8Mark = "\xEF\xBB\xBF";
+  const std::string unmarked = cage.rfind(kUtf8Mark, 0) == 0 ? cage.substr(kUtf8Mark.size()) : cage;
   std::string text;
-  for (const char byte : cage.substr(0, cage.find('\x1a'))) {
+  for (const char byte : unmarked.substr(0, unmarked.find('\x1a'))) {
     if (byte == '\n') text += '\r';
     if (byte != '\r') text += byte;
   }
@@ -129,10 +135,15 @@ std::string checkCopy(const std::string& cage) {
   std::set<std::string> before = directory.fixtures;
   before.insert("Input/fuzz.inp");
   const bool written = writeStructureFile("Input\\fuzz.inp", "fuzz.xyz", kCopyGuest);
-  const std::string fault =
-      written ? judgeFixtureFiles(
-                    before, ExpectedFile{"fuzz.xyz", guestLine(kCopyGuest) + referenceCopy(cage)})
-              : "writeStructureFile failed";
+  std::string fault;
+  if (isUtf16(cage)) {
+    fault = written ? "a UTF-16 cage was copied" : judgeFixtureFiles(before, std::nullopt);
+  } else {
+    fault = written
+                ? judgeFixtureFiles(
+                      before, ExpectedFile{"fuzz.xyz", guestLine(kCopyGuest) + referenceCopy(cage)})
+                : "writeStructureFile failed";
+  }
   directory.restore();
   return fault;
 }

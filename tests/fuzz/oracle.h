@@ -12,8 +12,12 @@ struct ExpectedFile {
   std::string bytes;
 };
 
-// The cage text as the structure file must hold it: every CR dropped, the
-// first 0x1A ending the text, every LF as CR LF, all other bytes kept.
+// Whether the cage must be refused: it starts as UTF-16 (FF FE or FE FF).
+bool isUtf16(const std::string& cage);
+
+// The cage text as the structure file must hold it: a UTF-8 byte-order mark
+// at the very start dropped, every CR dropped, the first 0x1A ending the text,
+// every LF as CR LF, all other bytes kept.
 std::string referenceCopy(const std::string& cage);
 
 // The file a dialogue on this standard input must write among the fixture

@@ -197,11 +197,9 @@ bool MountedDisk::makeReadOnly() const {
 // What the program's messages hold on the platform it runs on.
 #if defined(_WIN32)
 std::string localCagePath() { return "Input\\C60.inp"; }
-std::string directoryOpenReason() { return "Permission denied"; }
 std::string consoleLineEnd() { return "\r\n"; }
 #else
 std::string localCagePath() { return "Input/C60.inp"; }
-std::string directoryOpenReason() { return "Is a directory"; }
 std::string consoleLineEnd() { return "\n"; }
 #endif
 

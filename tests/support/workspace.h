@@ -128,10 +128,6 @@ std::string expectedConsoleOutput();
 // The cage path the program opens for C60, with this platform's own separator.
 std::string localCagePath();
 
-// Why opening a directory as a file fails: EISDIR on POSIX systems, EACCES from
-// the Windows C runtime.
-std::string directoryOpenReason();
-
 // The line end the console streams use on the platform the program runs on.
 std::string consoleLineEnd();
 
