@@ -5,6 +5,9 @@
 # makes (the user's own molecule) is written first as shown.
 #   readme_session.sh <README.md> <folder of the installed program> <scratch folder>
 set -eu
+# ls sorts in the order the README shows.
+LC_ALL=C
+export LC_ALL
 readme=$1
 PATH=$2:$PATH
 export PATH

@@ -37,6 +37,10 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2> /dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX=$prefix WINEDEBUG=-all DISPLAY=:$display
 until_true xdotool getmouselocation > /dev/null 2>&1
+# A Wine server that other tests started without a display would own the
+# console window; this test runs alone (RUN_SERIAL), so it ends that server.
+/usr/lib/wine/wineserver64 -k 2> /dev/null || true
+/usr/lib/wine/wineserver64 -w
 
 "$wine_run" start /wait /unix "$folder/endohedral.exe" &
 program_pid=$!
