@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include "symmetry.h"
+
 #include <Eigen/Geometry>
 
 #include <algorithm>
@@ -86,8 +88,8 @@ std::string panel(const Cage& cage, int menuNumber) {
   std::stable_sort(rings.begin(), rings.end(),
                    [](const Ring& a, const Ring& b) { return a.depth < b.depth; });
 
-  const std::string group =
-      cage.group == PointGroup::Ih ? subscripted("I", "h") : subscripted("D", "5h");
+  const Symbol groupSymbol = symbol(cage.group);
+  const std::string group = subscripted(groupSymbol.letter, groupSymbol.subscript);
   std::string svg = "<g stroke=\"#1d2733\" stroke-width=\"" + number(0.09 * scale) +
                     "\" stroke-linejoin=\"round\">\n";
   for (const Ring& r : rings) svg += r.svg;
