@@ -40,9 +40,9 @@ const std::vector<SpiralCage>& spiralCages() {
   return cages;
 }
 
-Cage cageFromSpiral(std::string label, const Spiral& spiral) {
+Built cageFromSpiral(std::string label, const Spiral& spiral) {
   Cage cage = spiralCage(std::move(label), spiral);
-  relax(cage);
+  const Relaxation relaxation = relax(cage);
   standardise(cage);
   const Cage reread =
       makeCage(cage.name, cage.group, cage.atoms, bondsWithin(cage.atoms, bondCutoff));
@@ -50,16 +50,16 @@ Cage cageFromSpiral(std::string label, const Spiral& spiral) {
     failed(cage.name, "its geometry's bonds make another cage");
   if (symmetryError(cage.atoms, operations(cage.group)) > exactSymmetry)
     failed(cage.name, "not exactly " + name(cage.group));
-  return cage;
+  return {std::move(cage), relaxation};
 }
 
-Cage build(const SpiralCage& recipe) {
+Built build(const SpiralCage& recipe) {
   if (!(canonicalSpiral(windUp(recipe.spiral)) == recipe.spiral))
     failed(recipe.label, "the spiral is not canonical");
-  Cage cage = cageFromSpiral(recipe.label, recipe.spiral);
-  if (cage.group != recipe.group)
-    failed(recipe.label, "point group " + name(cage.group) + ", not " + name(recipe.group));
-  return cage;
+  Built built = cageFromSpiral(recipe.label, recipe.spiral);
+  if (built.cage.group != recipe.group)
+    failed(recipe.label, "point group " + name(built.cage.group) + ", not " + name(recipe.group));
+  return built;
 }
 
 }  // namespace cagegen

@@ -149,31 +149,6 @@ PointGroup named(const std::string& symbol) {
   throw std::runtime_error("no fullerene has the point group " + symbol);
 }
 
-PointGroup classify(const std::vector<Mat3>& ops) {
-  const int rotations = static_cast<int>(std::count_if(ops.begin(), ops.end(), proper));
-  const bool improper = rotations < static_cast<int>(ops.size());
-  const bool inversion = std::any_of(ops.begin(), ops.end(), isInversion);
-  int n = 1;
-  for (const Mat3& m : ops)
-    if (proper(m)) n = std::max(n, elementOrder(m));
-  const std::optional<Vec3> principal = principalAxis(ops);
-  const std::vector<Vec3> mirrors = mirrorNormals(ops);
-  const bool horizontalMirror =
-      principal && std::any_of(mirrors.begin(), mirrors.end(),
-                               [&](const Vec3& normal) { return isParallel(normal, *principal); });
-  const std::string order = std::to_string(n);
-  if (rotations == 60) return improper ? PointGroup::Ih : PointGroup::I;
-  if (rotations == 12 && n == 3) return named(inversion ? "Th" : improper ? "Td" : "T");
-  if (rotations == 2 * n && n >= 2)
-    return named("D" + order + (!improper ? "" : horizontalMirror ? "h" : "d"));
-  if (rotations != n) throw std::runtime_error("the symmetry operations form no point group");
-  if (n == 1) return named(!improper ? "C1" : inversion ? "Ci" : "Cs");
-  if (!improper) return named("C" + order);
-  if (horizontalMirror) return named("C" + order + "h");
-  if (!mirrors.empty()) return named("C" + order + "v");
-  return named("S" + std::to_string(2 * n));
-}
-
 double extent(const std::vector<Vec3>& atoms, const Vec3& direction) {
   double sum = 0.0;
   for (const Vec3& a : atoms) sum += a.dot(direction) * a.dot(direction);
@@ -327,6 +302,31 @@ Axes frameAxes(PointGroup group, const std::vector<Mat3>& ops, const Cage& cage)
 }
 
 }  // namespace
+
+PointGroup classify(const std::vector<Mat3>& ops) {
+  const int rotations = static_cast<int>(std::count_if(ops.begin(), ops.end(), proper));
+  const bool improper = rotations < static_cast<int>(ops.size());
+  const bool inversion = std::any_of(ops.begin(), ops.end(), isInversion);
+  int n = 1;
+  for (const Mat3& m : ops)
+    if (proper(m)) n = std::max(n, elementOrder(m));
+  const std::optional<Vec3> principal = principalAxis(ops);
+  const std::vector<Vec3> mirrors = mirrorNormals(ops);
+  const bool horizontalMirror =
+      principal && std::any_of(mirrors.begin(), mirrors.end(),
+                               [&](const Vec3& normal) { return isParallel(normal, *principal); });
+  const std::string order = std::to_string(n);
+  if (rotations == 60) return improper ? PointGroup::Ih : PointGroup::I;
+  if (rotations == 12 && n == 3) return named(inversion ? "Th" : improper ? "Td" : "T");
+  if (rotations == 2 * n && n >= 2)
+    return named("D" + order + (!improper ? "" : horizontalMirror ? "h" : "d"));
+  if (rotations != n) throw std::runtime_error("the symmetry operations form no point group");
+  if (n == 1) return named(!improper ? "C1" : inversion ? "Ci" : "Cs");
+  if (!improper) return named("C" + order);
+  if (horizontalMirror) return named("C" + order + "h");
+  if (!mirrors.empty()) return named("C" + order + "v");
+  return named("S" + std::to_string(2 * n));
+}
 
 std::vector<std::vector<int>> automorphisms(const Cage& cage) {
   std::vector<std::vector<int>> result;

@@ -12,6 +12,10 @@ namespace cagegen {
 // other automorphisms (Whitney), and each keeps or mirrors the sense of the rings.
 std::vector<std::vector<int>> automorphisms(const Cage& cage);
 
+// The point group that the operations form; throws std::runtime_error if they form none that
+// a fullerene can have.
+PointGroup classify(const std::vector<Mat3>& operations);
+
 // The point group made of the graph's automorphisms, read from their isometries, which the
 // relaxed geometry must realise each to 1e-3 Å. Throws std::runtime_error where it does not.
 // Only the cage's bonds and geometry are read, not its group.
