@@ -42,8 +42,7 @@ std::vector<int> faceSizes(const Spiral& spiral) {
   return size;
 }
 
-// The strip of faces that starts with `first`, `second` and turns in `sense` (+1 or -1
-// against the dual's rotation), or nothing if the strip runs into a face already laid.
+// The faces in the order of the strip that spiralFrom describes.
 std::optional<std::vector<int>> unwind(const Dual& dual, int first, int second, int sense) {
   const int faceCount = static_cast<int>(dual.size());
   std::vector<int> order{first, second};
@@ -197,19 +196,24 @@ std::vector<std::array<int, 3>> cubicGraph(const Dual& dual) {
   return neighbours;
 }
 
-Spiral canonicalSpiral(const Dual& dual) {
+std::optional<Spiral> spiralFrom(const Dual& dual, int first, int second, int sense) {
+  const auto order = unwind(dual, first, second, sense);
+  if (!order) return std::nullopt;
   const int faceCount = static_cast<int>(dual.size());
+  Spiral spiral{2 * faceCount - 4, {}};
+  int pentagon = 0;
+  for (int k = 0; k < faceCount && pentagon < 12; ++k)
+    if (dual[(*order)[k]].size() == 5) spiral.pentagons[pentagon++] = k + 1;
+  return spiral;
+}
+
+Spiral canonicalSpiral(const Dual& dual) {
   std::optional<Spiral> best;
-  for (int first = 0; first < faceCount; ++first)
+  for (int first = 0; first < static_cast<int>(dual.size()); ++first)
     for (int second : dual[first])
       for (int sense : {1, -1}) {
-        const auto order = unwind(dual, first, second, sense);
-        if (!order) continue;
-        Spiral spiral{2 * faceCount - 4, {}};
-        int pentagon = 0;
-        for (int k = 0; k < faceCount && pentagon < 12; ++k)
-          if (dual[(*order)[k]].size() == 5) spiral.pentagons[pentagon++] = k + 1;
-        if (!best || spiral.pentagons < best->pentagons) best = spiral;
+        const auto spiral = spiralFrom(dual, first, second, sense);
+        if (spiral && (!best || spiral->pentagons < best->pentagons)) best = spiral;
       }
   if (!best) throw std::invalid_argument("the cage has no face spiral");
   return *best;

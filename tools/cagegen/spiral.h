@@ -8,6 +8,7 @@
 #include "cage.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ Dual dualOf(const Cage& cage);
 // The atoms of a dual, one per triangle, and each atom's three neighbours in one rotational
 // sense throughout. Throws std::invalid_argument unless the dual is a closed triangulation.
 std::vector<std::array<int, 3>> cubicGraph(const Dual& dual);
+
+// The spiral that starts with faces `first` and `second` (neighbours) and turns in `sense`
+// (+1 or -1 against the dual's rotation); nothing if that strip runs into a face already laid.
+std::optional<Spiral> spiralFrom(const Dual& dual, int first, int second, int sense);
 
 // The lexicographically smallest pentagon sequence over every start face, second face and
 // sense. Every fullerene of up to 380 atoms has a spiral; throws std::invalid_argument if
