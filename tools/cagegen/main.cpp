@@ -55,17 +55,16 @@ struct Result {
 // The twelve of the menu first, in menu order, then the cages built from their spirals.
 std::vector<Job> everyCage() {
   std::vector<Job> jobs;
-  for (Cage cage : startingCages()) {
-    const std::size_t atoms = cage.atoms.size();
-    jobs.push_back({atoms, [cage]() mutable {
+  for (const Cage& start : startingCages())
+    jobs.push_back({start.atoms.size(), [start] {
+                      Cage cage = start;
                       try {
                         const Relaxation relaxation = relax(cage);
-                        return Built{cage, relaxation};
+                        return Built{std::move(cage), relaxation};
                       } catch (const std::exception& e) {
                         throw std::runtime_error(cage.name + ": " + e.what());
                       }
                     }});
-  }
   for (const SpiralCage& recipe : spiralCages())
     jobs.push_back(
         {static_cast<std::size_t>(recipe.spiral.atoms), [recipe] { return build(recipe); }});
