@@ -16,8 +16,8 @@ std::vector<double> piBondOrders(const Cage& cage);
 
 // The neutral cage's frontier shell: the levels degenerate with the highest occupied one
 // and the π electrons they hold. Closed when the shell is full (electrons = 2 levels);
-// partly filled otherwise, as in C74 and C80, whose bond orders then share the electrons
-// evenly (piBondOrders).
+// partly filled otherwise, as in Ih-C80, D5h-C80 and C3v-C82, whose bond orders then share
+// the electrons evenly (piBondOrders).
 struct FrontierShell {
   int levels;
   int electrons;

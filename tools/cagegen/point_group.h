@@ -23,7 +23,8 @@ PointGroup findPointGroup(const Cage& cage);
 
 // Centres the cage, turns it into its group's standard frame (symmetry.h), sets its group and
 // makes it exactly symmetric. Where the frame leaves the sense of an axis free, the end of
-// the axis that passes through the larger ring (then a bond, then an atom) points to +.
+// the axis that passes through the larger ring (then a bond, then an atom) points to +;
+// where both ends meet the same, the end on whose side the cage reaches farther out.
 void standardise(Cage& cage);
 
 }  // namespace cagegen
