@@ -26,7 +26,7 @@ struct Origin {
   char source[kCagePathSize] = "";           // the file read, for a cage
 };
 
-enum class Found { kYes, kNo, kFailed };
+enum class Found { kYes, kNo, kFailed, kSeveral };
 
 bool readWholeFile(int file, Bytes& bytes) {
   unsigned char block[kReadSize];
@@ -105,10 +105,12 @@ Found readAtomFile(const char* path, Atoms& atoms, Origin& origin) {
   return Found::kYes;
 }
 
-// The cage: a shipped cage by its label, or a file.
+// The cage: a shipped cage by its label, or a file. A size that several
+// shipped cages have ("C82") names none of them: kSeveral.
 Found readCage(const char* text, Atoms& atoms, Origin& origin) {
   const CageDescription* shipped = findCageByLabel(text);
   if (shipped != nullptr) return readShippedCage(*shipped, atoms, origin);
+  if (cagesOfSize(text, origin.name, sizeof origin.name) > 1) return Found::kSeveral;
   return readAtomFile(text, atoms, origin);
 }
 
@@ -119,7 +121,9 @@ Found readGuest(const char* text, const Position& point, Atoms& atoms, Origin& o
   if (standardAtomSymbol(text, std::strlen(text), atom.symbol)) {
     atom.position = point;
     setName(atom.symbol, std::strlen(atom.symbol), origin.name);
-    return atoms.append(atom) ? Found::kYes : Found::kFailed;
+    if (atoms.append(atom)) return Found::kYes;
+    reportError("out of memory");
+    return Found::kFailed;
   }
   const Found found = readCage(text, atoms, origin);
   if (found == Found::kYes) moveCentroidTo(atoms, point);
@@ -210,8 +214,15 @@ bool writeStructure(const char* output, const Bytes& text) {
   return true;
 }
 
-int refuse(const char* role, const char* text, const char* what) {
-  reportError("%s '%s' is not %s", role, text, what);
+// The exit status for what was found of a cage or guest that is not there.
+int refuse(Found found, const char* role, const char* text, const Origin& origin,
+           const char* what) {
+  if (found == Found::kFailed) return EXIT_FAILURE;
+  if (found == Found::kSeveral) {
+    reportError("%s '%s' names several cages: %s", role, text, origin.name);
+  } else {
+    reportError("%s '%s' is not %s", role, text, what);
+  }
   return kWrongCommandLine;
 }
 
@@ -223,16 +234,18 @@ int build(const Options& options) {
   Atoms cage;
   Origin cageOrigin;
   const Found cageFound = readCage(options.cage, cage, cageOrigin);
-  if (cageFound == Found::kNo) return refuse("CAGE", options.cage, kWhatACageIs);
-  if (cageFound == Found::kFailed) return EXIT_FAILURE;
+  if (cageFound != Found::kYes) {
+    return refuse(cageFound, "CAGE", options.cage, cageOrigin, kWhatACageIs);
+  }
 
   Atoms atoms;  // the guest's, then the cage's
   Origin guestOrigin;
   if (options.guest != nullptr) {
     const Found guestFound =
         readGuest(options.guest, placementPoint(options, cage), atoms, guestOrigin);
-    if (guestFound == Found::kNo) return refuse("GUEST", options.guest, kWhatAGuestIs);
-    if (guestFound == Found::kFailed) return EXIT_FAILURE;
+    if (guestFound != Found::kYes) {
+      return refuse(guestFound, "GUEST", options.guest, guestOrigin, kWhatAGuestIs);
+    }
     if (reportMisfit(atoms, cage)) return EXIT_FAILURE;
   }
 
@@ -257,17 +270,18 @@ double meanRadius(const Atoms& atoms) {
 }
 
 int listCages() {
-  std::printf("%-10s %-8s %6s %-6s %9s  %-13s %s\n", "label", "isomer", "atoms", "group",
-              "radius/A", "neutral shell", "used for");
+  std::printf("%-10s %-10s %-3s %5s %-5s %8s  %-13s %s\n", "label", "isomer", "IPR", "atoms",
+              "group", "radius/A", "neutral shell", "used for");
   for (std::size_t i = 0; i < kCageDescriptionCount; ++i) {
     const CageDescription& cage = kCageDescriptions[i];
     Atoms atoms;
     Origin origin;
     if (readShippedCage(cage, atoms, origin) != Found::kYes) return EXIT_FAILURE;
-    std::printf("%-10s %-8s %6lu %-6s %9.3f  %-13s %s\n", cage.label,
-                cage.isomerLabel != nullptr ? cage.isomerLabel : "-", printedCount(atoms.size()),
-                cage.pointGroup, meanRadius(atoms), cage.closedShell ? "closed" : "partly filled",
-                cage.use);
+    const char* isomer = isomerLabelOf(cage);
+    std::printf("%-10s %-10s %-3s %5lu %-5s %8.3f  %-13s %s\n", cage.label,
+                isomer != nullptr ? isomer : "-", cage.isolatedPentagons ? "yes" : "no",
+                printedCount(atoms.size()), cage.pointGroup, meanRadius(atoms),
+                cage.closedShell ? "closed" : "partly filled", cage.use);
   }
   return EXIT_SUCCESS;
 }

@@ -71,4 +71,59 @@ INSTANTIATE_TEST_SUITE_P(Borders, FindCageRange,
                          testing::Values(INT32_MIN, INT32_MIN + 1, -1, 0, 1, 2, 11, 12, 13,
                                          INT32_MAX - 1, INT32_MAX));
 
+// The command line offers what every package installs, the menu's cages first.
+TEST(CageDescriptions, AreThePackagedCagesMenuFirst) {
+  std::string labels;
+  for (std::size_t i = 0; i < kCageDescriptionCount; ++i) {
+    labels += (i == 0 ? "" : "|") + std::string(kCageDescriptions[i].label);
+    if (i < static_cast<std::size_t>(kCageCount)) {
+      EXPECT_STREQ(kCageDescriptions[i].label, kCageCatalogue[i].cageLabel);
+      EXPECT_STREQ(kCageDescriptions[i].cageFilePath, kCageCatalogue[i].cageFilePath);
+    }
+    EXPECT_EQ(kCageDescriptions[i].cageFilePath,
+              "Input\\" + std::string(kCageDescriptions[i].label) + ".inp");
+  }
+  EXPECT_EQ(labels, ENDOHEDRAL_CAGE_LABELS);
+}
+
+struct LabelCase {
+  const char* name;
+  const char* text;
+  const char* label;  // nullptr: no cage
+};
+
+class Labels : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(Labels, NameOneCageInAnyCase) {
+  const CageDescription* cage = findCageByLabel(GetParam().text);
+  if (GetParam().label == nullptr) {
+    EXPECT_EQ(cage, nullptr);
+  } else {
+    ASSERT_NE(cage, nullptr);
+    EXPECT_STREQ(cage->label, GetParam().label);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Labels,
+                         testing::Values(LabelCase{"MenuLabel", "c1280", "C1280"},
+                                         LabelCase{"MenuIsomerLabel", "C80-7", "C80"},
+                                         LabelCase{"Isomer", "c82-9", "C82-9"},
+                                         LabelCase{"SizeOfAMenuCageAndAnIsomer", "C80", "C80"},
+                                         LabelCase{"SizeOfSeveralIsomers", "C82", nullptr},
+                                         LabelCase{"PartOfALabel", "C8", nullptr},
+                                         LabelCase{"LabelAndMore", "C60x", nullptr},
+                                         LabelCase{"Empty", "", nullptr}),
+                         [](const testing::TestParamInfo<LabelCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(CageDescriptions, ASizeOfSeveralCagesNamesThemAll) {
+  char labels[256];
+  EXPECT_EQ(cagesOfSize("c84", labels, sizeof labels), 2u);
+  EXPECT_STREQ(labels, "C84-23, C84-22");
+  EXPECT_EQ(cagesOfSize("C80", labels, sizeof labels), 1u);  // the menu's C80 is no isomer label
+  EXPECT_EQ(cagesOfSize("C13", labels, sizeof labels), 0u);
+  EXPECT_STREQ(labels, "");
+}
+
 }  // namespace

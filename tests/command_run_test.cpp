@@ -2,6 +2,7 @@
 // on the cages the project ships.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -144,19 +145,48 @@ TEST(CommandRun, ListShowsEveryCageWithItsShell) {
   const RunResult result = workspace.run("", {"--list"});
   ASSERT_EQ(result.exitStatus, 0) << result.standardError;
   const std::vector<std::string> lines = linesOf(result.standardOutput);
-  ASSERT_EQ(lines.size(), 13u);
+  ASSERT_EQ(lines.size(), 26u);  // the header, the menu's twelve, thirteen isomers
   EXPECT_EQ(lines[0].substr(0, 5), "label");
-  for (std::size_t i = 0; i < 12; ++i) {
-    std::istringstream row(lines[i + 1]);
-    std::string label, isomer, atoms, group;
-    row >> label >> isomer >> atoms >> group;
-    EXPECT_EQ(label, kCageLabels[i]);
-    EXPECT_EQ(atoms, label.substr(1));
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::istringstream row(lines[i]);
+    std::string label, isomer, ipr, atoms, group;
+    row >> label >> isomer >> ipr >> atoms >> group;
+    if (i <= 12) {
+      EXPECT_EQ(label, kCageLabels[i - 1]);
+    }
+    EXPECT_EQ(atoms, label.substr(1, label.find('-') - 1)) << lines[i];
+    EXPECT_TRUE(workspace.exists("Input/" + label + ".inp")) << label;
   }
   EXPECT_NE(lines[1].find("C60-1 "), std::string::npos);
   EXPECT_NE(lines[1].find(" 3.562 "), std::string::npos);        // C60's mean radius
   EXPECT_NE(lines[3].find("partly filled"), std::string::npos);  // Ih-C80
   EXPECT_NE(lines[2].find(" D5h "), std::string::npos);
+  EXPECT_EQ(lines[13].rfind("C82-9      C82-9      yes    82 C2v ", 0), 0u) << lines[13];
+  EXPECT_NE(lines[23].find(" no "), std::string::npos) << lines[23];  // C68-6140, not IPR
+}
+
+TEST(CommandRun, PutsLanthanumUnderTheHexagonOfC82) {
+  ShippedWorkspace workspace;
+  const RunResult result =
+      workspace.run("", {"--at", "0,0,1.9", "C82-9", "La", "-o", "La_C82.xyz"});
+  ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+  const std::vector<std::string> lines = linesOf(workspace.readFile("La_C82.xyz"));
+  ASSERT_EQ(lines.size(), 85u);
+  EXPECT_EQ(lines[1],
+            "La@C82-9 (C2v) at 0,0,1.9, cage from " + localCagePath().replace(6, 3, "C82-9"));
+  EXPECT_EQ(lines[2], "La  0.000000  0.000000  1.900000");
+  // The six carbons of the hexagon on the C2 axis at +z lie at the distance
+  // X-ray diffraction finds for La (2.55(8) A).
+  int hexagon = 0;
+  for (std::size_t i = 3; i < lines.size(); ++i) {
+    const std::vector<double> c = coordinatesOf(lines[i]);
+    const double d = std::sqrt(c[0] * c[0] + c[1] * c[1] + (c[2] - 1.9) * (c[2] - 1.9));
+    if (d < 2.7) {
+      ++hexagon;
+      EXPECT_NEAR(d, 2.55, 0.08) << lines[i];
+    }
+  }
+  EXPECT_EQ(hexagon, 6);
 }
 
 struct CommandCase {
@@ -226,6 +256,17 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             "endohedral: CAGE 'C13' is not a cage's label (see --list) or an existing XYZ file\n"},
+        CommandCase{"SizeOfSeveralCages",
+                    {"c82", "La"},
+                    2,
+                    "",
+                    "endohedral: CAGE 'c82' names several cages: C82-9, C82-7, C82-6\n"},
+        CommandCase{"GuestSizeOfSeveralCages",
+                    {"C540", "C72"},
+                    2,
+                    "",
+                    "endohedral: GUEST 'C72' names several cages: C72-1, C72-10611\n"},
+        CommandCase{"IsomerLabelOfAMenuCage", {"c80-7", "--version"}, 0, "endohedral ", ""},
         CommandCase{"UnknownOption",
                     {"C60", "--centre"},
                     2,

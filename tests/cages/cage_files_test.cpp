@@ -19,23 +19,40 @@ const std::filesystem::path inputDir = CAGE_DIR;
 struct CageCase {
   const char* name;
   int atoms;
-  bool icosahedral;  // otherwise D5h
+  const char* group;
+  std::size_t groupOrder;
+  int fusedPentagonBonds;  // bonds shared by two pentagons: none in IPR cages
 };
 
-// Goldberg (h, k) cages have N = 20(h² + hk + k²).
+// The menu's twelve (Goldberg (h, k) cages have N = 20(h² + hk + k²)), then the cages
+// built from their face spirals, with the isomers' point groups from Fowler and
+// Manolopoulos, An Atlas of Fullerenes.
 const CageCase cages[] = {
-    {"C60",   60,   true },
-    {"C70",   70,   false},
-    {"C80",   80,   true },
-    {"C180",  180,  true },
-    {"C240",  240,  true },
-    {"C320",  320,  true },
-    {"C500",  500,  true },
-    {"C540",  540,  true },
-    {"C720",  720,  true },
-    {"C960",  960,  true },
-    {"C980",  980,  true },
-    {"C1280", 1280, true },
+    {"C60",       60,   "Ih",  120, 0},
+    {"C70",       70,   "D5h", 20,  0},
+    {"C80",       80,   "Ih",  120, 0},
+    {"C180",      180,  "Ih",  120, 0},
+    {"C240",      240,  "Ih",  120, 0},
+    {"C320",      320,  "Ih",  120, 0},
+    {"C500",      500,  "Ih",  120, 0},
+    {"C540",      540,  "Ih",  120, 0},
+    {"C720",      720,  "Ih",  120, 0},
+    {"C960",      960,  "Ih",  120, 0},
+    {"C980",      980,  "Ih",  120, 0},
+    {"C1280",     1280, "Ih",  120, 0},
+    {"C82-9",     82,   "C2v", 4,   0},
+    {"C82-7",     82,   "C3v", 6,   0},
+    {"C82-6",     82,   "Cs",  2,   0},
+    {"C84-23",    84,   "D2d", 8,   0},
+    {"C84-22",    84,   "D2",  4,   0},
+    {"C80-6",     80,   "D5h", 20,  0},
+    {"C78-5",     78,   "D3h", 12,  0},
+    {"C76-1",     76,   "D2",  4,   0},
+    {"C74-1",     74,   "D3h", 12,  0},
+    {"C72-1",     72,   "D6d", 24,  0},
+    {"C68-6140",  68,   "D3",  6,   3},
+    {"C66-4348",  66,   "C2v", 4,   2},
+    {"C72-10611", 72,   "D2",  4,   2},
 };
 
 void PrintTo(const CageCase& c, std::ostream* out) { *out << c.name; }
@@ -83,13 +100,13 @@ TEST_P(CageFile, IsAFullereneGraph) {
   EXPECT_EQ(bySize.size(), 2u) << "rings other than pentagons and hexagons";
   const int edges = 3 * n / 2;
   EXPECT_EQ(n - edges + static_cast<int>(faces.size()), 2);
-  // No two pentagons share a bond.
   std::map<std::pair<int, int>, int> pentagonsOnBond;
   for (const auto& f : faces)
     if (f.size() == 5)
       for (std::size_t k = 0; k < 5; ++k) ++pentagonsOnBond[std::minmax(f[k], f[(k + 1) % 5])];
-  for (const auto& [bond, count] : pentagonsOnBond)
-    EXPECT_EQ(count, 1) << "pentagons share the bond " << bond.first + 1 << "-" << bond.second + 1;
+  int fused = 0;
+  for (const auto& [bond, count] : pentagonsOnBond) fused += count == 2;
+  EXPECT_EQ(fused, GetParam().fusedPentagonBonds) << "bonds shared by two pentagons";
 }
 
 TEST_P(CageFile, HasRealisticBondsAndNoCloseContacts) {
@@ -106,8 +123,8 @@ TEST_P(CageFile, HasRealisticBondsAndNoCloseContacts) {
 }
 
 TEST_P(CageFile, HasItsPointGroupInStandardOrientation) {
-  const auto group = GetParam().icosahedral ? icosahedralGroup() : d5hGroup();
-  ASSERT_EQ(group.size(), GetParam().icosahedral ? 120u : 20u);
+  const auto group = pointGroup(GetParam().group);
+  ASSERT_EQ(group.size(), GetParam().groupOrder);
   EXPECT_LT(symmetryError(atoms, group), 1e-5);
 }
 
@@ -129,10 +146,30 @@ TEST_P(CageFile, IsConvexAtEveryAtom) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCages, CageFile, ::testing::ValuesIn(cages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllCages, CageFile, ::testing::ValuesIn(cages), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+});
 
-TEST(CageLibrary, HoldsExactlyTheTwelveCageFiles) {
+// The C2 axis of C82-9 passes through a hexagon at +z, under which La, Gd, Y and Sc sit
+// (X-ray diffraction of La@C82: Nishibori et al., Chem. Phys. Lett. 330 (2000) 497).
+TEST(C82_9, HasAHexagonOnTheTwoFoldAxisAtPlusZ) {
+  const auto atoms = readAtoms(inputDir / "C82-9.inp");
+  const auto faces = rings(atoms, bondGraph(atoms, bondCutoff));
+  int onAxis = 0;
+  for (const auto& f : faces) {
+    Point centre{0, 0, 0};
+    for (int i : f) centre = {centre.x + atoms[i].x, centre.y + atoms[i].y, centre.z + atoms[i].z};
+    if (std::hypot(centre.x, centre.y) > 1e-4) continue;
+    ++onAxis;
+    EXPECT_EQ(f.size(), 6u);
+    EXPECT_GT(centre.z, 0.0);
+  }
+  EXPECT_EQ(onAxis, 1);
+}
+
+TEST(CageLibrary, HoldsExactlyTheListedCageFiles) {
   std::set<std::string> found, expected;
   for (const auto& entry : std::filesystem::directory_iterator(inputDir))
     if (entry.path().extension() == ".inp") found.insert(entry.path().filename().string());

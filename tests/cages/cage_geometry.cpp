@@ -134,20 +134,36 @@ std::vector<std::vector<int>> rings(const std::vector<Point>& atoms,
   return result;
 }
 
-std::vector<Matrix> icosahedralGroup() {
-  const double phi = (1.0 + std::sqrt(5.0)) / 2.0;
+std::vector<Matrix> pointGroup(const std::string& symbol) {
   const Matrix inversion{
       {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}
   };
-  return closure({rotation(pi, {0, 0, 1}), rotation(2 * pi / 3, {1, 1, 1}),
-                  rotation(2 * pi / 5, {0, 1, phi}), inversion});
-}
-
-std::vector<Matrix> d5hGroup() {
   const Matrix mirrorXy{
       {{1, 0, 0}, {0, 1, 0}, {0, 0, -1}}
   };
-  return closure({rotation(2 * pi / 5, {0, 0, 1}), rotation(pi, {1, 0, 0}), mirrorXy});
+  const Matrix mirrorXz{
+      {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}}
+  };
+  if (symbol == "Ih") {
+    const double phi = (1.0 + std::sqrt(5.0)) / 2.0;
+    return closure({rotation(pi, {0, 0, 1}), rotation(2 * pi / 3, {1, 1, 1}),
+                    rotation(2 * pi / 5, {0, 1, phi}), inversion});
+  }
+  if (symbol == "Cs") return closure({mirrorXz});
+  if (symbol == "Ci") return closure({inversion});
+  const char family = symbol.at(0);
+  std::size_t digits = 0;
+  const int n = std::stoi(symbol.substr(1), &digits);
+  const std::string kind = symbol.substr(1 + digits);
+  const Matrix turn = rotation(2 * pi / n, {0, 0, 1});
+  if (family == 'S') return closure({mirrorXy * turn});
+  std::vector<Matrix> generators{turn};
+  if (family == 'D') generators.push_back(rotation(pi, {1, 0, 0}));
+  if (kind == "h") generators.push_back(mirrorXy);
+  if (kind == "v") generators.push_back(mirrorXz);
+  if (kind == "d") generators.push_back(mirrorXy * rotation(pi / n, {0, 0, 1}));
+  if (family != 'C' && family != 'D') throw std::invalid_argument("no point group " + symbol);
+  return closure(generators);
 }
 
 double symmetryError(const std::vector<Point>& atoms, const std::vector<Matrix>& group) {

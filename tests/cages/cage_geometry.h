@@ -32,10 +32,11 @@ std::vector<std::vector<int>> bondGraph(const std::vector<Point>& atoms, double 
 std::vector<std::vector<int>> rings(const std::vector<Point>& atoms,
                                     const std::vector<std::vector<int>>& graph);
 
-// The full point groups: Ih with two-fold axes along x, y, z; D5h with its five-fold axis
-// along z and a two-fold axis along x.
-std::vector<Matrix> icosahedralGroup();
-std::vector<Matrix> d5hGroup();
+// The full point group of a Schoenflies symbol ("Ih", "D5h", "C2v", "Cs", "D2d", ...) in the
+// cages' standard frame: Ih with two-fold axes along x, y, z and five-fold axes through
+// (0, ±1, ±φ); otherwise the principal axis along z, a two-fold axis along x in the D groups,
+// the plane xz a mirror in the C groups with mirrors (Cs, Cnv).
+std::vector<Matrix> pointGroup(const std::string& symbol);
 
 // The largest distance from an atom's image under any operation to its nearest atom.
 double symmetryError(const std::vector<Point>& atoms, const std::vector<Matrix>& group);

@@ -1,17 +1,26 @@
 // The generator reproduces the committed files byte for byte, and refuses bad command lines.
 
+#include "builders.h"
 #include "cage_geometry.h"
+#include "catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 namespace cagetest {
 namespace {
+
+using cagegen::Dual;
+using cagegen::Spiral;
+using cagegen::spiralFrom;
+using cagegen::text;
+using cagegen::windUp;
 
 const std::filesystem::path inputDir = CAGE_DIR;
 const std::filesystem::path gallery = GALLERY;
@@ -51,9 +60,34 @@ TEST(Regeneration, WritesTheCommittedFilesByteForByte) {
     EXPECT_EQ(readText(out.path() / "Input" / entry.path().filename()), readText(entry.path()))
         << entry.path().filename() << " differs from the generator's output";
   }
-  EXPECT_EQ(files, 12);
+  EXPECT_EQ(files,
+            static_cast<int>(cagegen::startingCages().size() + cagegen::spiralCages().size()));
   EXPECT_EQ(readText(svg), readText(gallery))
       << "doc/cages.svg differs from the generator's output";
+}
+
+// A user's spiral of C60 that is not the canonical one (it starts from a hexagon) gives the
+// menu's C60, atom for atom.
+TEST(Spiral, BuildsTheCageOfAUsersSpiral) {
+  TemporaryFolder out("spiral");
+  const Spiral canonical{
+      60, {1, 7, 9, 11, 13, 15, 18, 20, 22, 24, 26, 32}
+  };
+  const Dual dual = windUp(canonical);
+  const int hexagon = static_cast<int>(
+      std::find_if(dual.begin(), dual.end(), [](const auto& f) { return f.size() == 6; }) -
+      dual.begin());
+  const auto spiral = spiralFrom(dual, hexagon, dual[hexagon][0], 1);
+  ASSERT_TRUE(spiral);
+  ASSERT_EQ(exitStatus("--spiral 60 '" + text(*spiral) + "' " + quoted(out.path() / "C60.inp")), 0);
+  const auto written = readAtoms(out.path() / "C60.inp");
+  const auto menu = readAtoms(inputDir / "C60.inp");
+  ASSERT_EQ(written.size(), menu.size());
+  for (const Point& a : written) {
+    double nearest = 1e9;
+    for (const Point& b : menu) nearest = std::min(nearest, norm(a - b));
+    EXPECT_LT(nearest, 2e-6);
+  }
 }
 
 // `{tmp}` in the arguments stands for a fresh folder holding a regular file `file`.
@@ -80,7 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
     BadCalls, CommandLine,
     ::testing::Values(BadCall{"NoArguments", "", 2}, BadCall{"TooManyArguments", "a b c", 2},
                       BadCall{"OutputFolderInsideAFile", "{tmp}/file/Input", 1},
-                      BadCall{"GalleryInsideAFile", "{tmp}/Input {tmp}/file/cages.svg", 1}),
+                      BadCall{"GalleryInsideAFile", "{tmp}/Input {tmp}/file/cages.svg", 1},
+                      BadCall{"SpiralWithoutFile", "--spiral 60 1,7,9,11,13,15,18,20,22,24,26,32",
+                              2},
+                      BadCall{"SpiralOfElevenPentagons",
+                              "--spiral 60 1,7,9,11,13,15,18,20,22,24,26 {tmp}/c.inp", 1},
+                      BadCall{"SpiralThatDoesNotClose",
+                              "--spiral 60 1,7,9,11,13,15,18,20,22,24,26,31 {tmp}/c.inp", 1},
+                      BadCall{"SpiralAtomsNotANumber",
+                              "--spiral 60x 1,7,9,11,13,15,18,20,22,24,26,32 {tmp}/c.inp", 1},
+                      BadCall{"SpiralIntoAFile",
+                              "--spiral 60 1,7,9,11,13,15,18,20,22,24,26,32 {tmp}/file/c.inp", 1}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

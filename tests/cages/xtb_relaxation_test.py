@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Relaxes every cage file with GFN-FF (xtb), a method the generator was not fitted to.
 
-    xtb_relaxation_test.py CAGE_DIR
+    xtb_relaxation_test.py CAGE_DIR [LABEL...]
 
-Each cage must already sit at that method's minimum within its known errors: under
-GFN-FF the atoms move less than 0.05 Å RMS (no alignment: the cages are centred and
-oriented) and the mean radius changes by less than 0.5 %. Prints, per cage, the RMS
-and largest move, the radius change, the energy released and the mean 5-6 and 6-6 bonds
-before and after; then, as a report only, the same for GFN2-xTB on C60, C70 and C80.
+Each cage (every cage of CAGE_DIR that the project ships, or the LABELs given) must
+already sit at that method's minimum within its known errors: under GFN-FF the atoms
+move less than 0.05 Å RMS (no alignment: the cages are centred and oriented), the mean
+radius changes by less than 0.5 % and every bond stays within 1.35-1.50 Å. Prints, per
+cage, the RMS and largest move, the radius change, the energy released, the mean 5-6 and
+6-6 bonds before and after, and the shortest and longest bond after; then, as a report
+only, the same for GFN2-xTB on C60, C70 and C80.
 
 Exit status 0 when every cage passes, 1 when one fails, 77 (skipped) without xtb.
 """
@@ -25,8 +27,11 @@ HARTREE_IN_KCAL_PER_MOL = 627.5095
 RMS_MOVE_LIMIT = 0.05       # Å
 RADIUS_CHANGE_LIMIT = 0.5   # %
 SKIPPED = 77
+BOND_RANGE = (1.35, 1.50)  # Å
 CAGES = ["C60", "C70", "C80", "C180", "C240", "C320", "C500", "C540",
-         "C720", "C960", "C980", "C1280"]
+         "C720", "C960", "C980", "C1280",
+         "C82-9", "C82-7", "C82-6", "C84-23", "C84-22", "C80-6", "C78-5", "C76-1",
+         "C74-1", "C72-1", "C68-6140", "C66-4348", "C72-10611"]
 GFN2_CAGES = ["C60", "C70", "C80"]
 BOND_CUTOFF = 1.6  # Å
 
@@ -86,7 +91,8 @@ def bonds(atoms):
 
 
 def pentagon_bonds(atom_count, bond_list):
-    """The bonds that lie on a five-membered ring."""
+    """The bonds that lie on a five-membered ring (the 5-6 bonds, and 5-5 ones in cages
+    whose pentagons touch)."""
     neighbours = [[] for _ in range(atom_count)]
     for i, j in bond_list:
         neighbours[i].append(j)
@@ -150,34 +156,42 @@ def compare(xtb, cage_dir, name, method):
     on_pentagon = pentagon_bonds(len(atoms), bond_list)
     before = mean_bonds(atoms, bond_list, on_pentagon)
     after = mean_bonds(relaxed, bond_list, on_pentagon)
-    print("%-6s %-6s %8.4f %8.4f %+8.3f %10.2f   %.4f/%.4f  %.4f/%.4f %6.1f s"
+    lengths = [distance(relaxed[i], relaxed[j]) for i, j in bond_list]
+    bond_range = (min(lengths), max(lengths))
+    print("%-9s %-6s %8.4f %8.4f %+8.3f %10.2f   %.4f/%.4f  %.4f/%.4f  %.4f-%.4f %6.1f s"
           % (name, method.lstrip("-"), rms, max(moves), radius_change, released,
-             before[0], before[1], after[0], after[1], seconds), flush=True)
-    return rms, radius_change
+             before[0], before[1], after[0], after[1], bond_range[0], bond_range[1],
+             seconds), flush=True)
+    return rms, radius_change, bond_range
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: xtb_relaxation_test.py CAGE_DIR", file=sys.stderr)
+    if len(sys.argv) < 2:
+        print("usage: xtb_relaxation_test.py CAGE_DIR [LABEL...]", file=sys.stderr)
         return 2
     xtb = shutil.which("xtb")
     if xtb is None:
         print("SKIPPED: xtb is not installed (apt-get install xtb); no independent relaxation")
         return SKIPPED
     cage_dir = sys.argv[1]
-    print("cage   method  RMS (Å)  max (Å) radius %  released   5-6/6-6 before   "
-          "5-6/6-6 after   time\n" + " " * 36 + "(kcal/mol)   (Å)              (Å)")
+    cages = sys.argv[2:] or CAGES
+    print("cage      method  RMS (Å)  max (Å) radius %  released   5-6/6-6 before   "
+          "5-6/6-6 after   bonds after   time\n" + " " * 39
+          + "(kcal/mol)   (Å)              (Å)              (Å)")
     failures = []
-    for name in CAGES:
-        rms, radius_change = compare(xtb, cage_dir, name, "--gfnff")
+    for name in cages:
+        rms, radius_change, bond_range = compare(xtb, cage_dir, name, "--gfnff")
         if rms >= RMS_MOVE_LIMIT:
             failures.append("%s: atoms move %.4f Å RMS under GFN-FF (limit %.2f)"
                             % (name, rms, RMS_MOVE_LIMIT))
         if abs(radius_change) >= RADIUS_CHANGE_LIMIT:
             failures.append("%s: mean radius changes %+.3f %% under GFN-FF (limit %.1f %%)"
                             % (name, radius_change, RADIUS_CHANGE_LIMIT))
+        if bond_range[0] < BOND_RANGE[0] or bond_range[1] > BOND_RANGE[1]:
+            failures.append("%s: bonds %.4f-%.4f Å under GFN-FF (limits %.2f-%.2f)"
+                            % ((name,) + bond_range + BOND_RANGE))
     print("report only, GFN2-xTB:")
-    for name in GFN2_CAGES:
+    for name in [c for c in GFN2_CAGES if c in cages]:
         compare(xtb, cage_dir, name, "--gfn2")
     for failure in failures:
         print("FAILED: " + failure)

@@ -3,7 +3,8 @@
 # tree has built only what the command builds. Then runs the installed program as
 # a user would: in an empty folder, which it finds the installed cages from, in
 # a folder with cages of its own, and with the installed cages moved away.
-#   cmake -DSOURCE_DIR=<source tree> -DWORK_DIR=<scratch folder> -P install_test.cmake
+#   cmake -DSOURCE_DIR=<source tree> -DWORK_DIR=<scratch folder> -DCAGE_LABELS=<label|...>
+#         -P install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(fail message)
@@ -74,12 +75,9 @@ if(NOT status EQUAL 0)
 endif()
 
 # Exactly the program, its manual page, README, licence and changelog, and
-# twelve cages; Debian's own copyright file and changelog only go in the .deb.
-file(GLOB cages RELATIVE ${prefix} ${prefix}/share/endohedral/Input/*.inp)
-list(LENGTH cages cage_count)
-if(NOT cage_count EQUAL 12)
-  fail("${cage_count} cage files installed in ${prefix}/share/endohedral/Input, not 12")
-endif()
+# every shipped cage; Debian's own copyright file and changelog only go in the .deb.
+string(REPLACE "|" ";" cages "${CAGE_LABELS}")
+list(TRANSFORM cages REPLACE "(.+)" "share/endohedral/Input/\\1.inp")
 set(expected bin/endohedral share/man/man1/endohedral.1.gz share/doc/endohedral/README.md
   share/doc/endohedral/LICENSE share/doc/endohedral/CHANGELOG.md ${cages})
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)

@@ -14,6 +14,17 @@ namespace cagegen {
 // so that the orders keep the cage's full symmetry.
 std::vector<double> piBondOrders(const Cage& cage);
 
+// The neutral cage's frontier shell: the levels degenerate with the highest occupied one
+// and the π electrons they hold. Closed when the shell is full (electrons = 2 levels);
+// partly filled otherwise, as in Ih-C80, D5h-C80 and C3v-C82, whose bond orders then share
+// the electrons evenly (piBondOrders).
+struct FrontierShell {
+  int levels;
+  int electrons;
+  bool closed() const { return electrons == 2 * levels; }
+};
+FrontierShell frontierShell(const Cage& cage);
+
 // The order of every bond of graphene in the same theory (Coulson's 0.525).
 inline constexpr double grapheneBondOrder = 0.5249;
 

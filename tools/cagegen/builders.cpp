@@ -1,5 +1,7 @@
 #include "builders.h"
 
+#include "embedding.h"
+
 #include <Eigen/Geometry>
 
 #include <algorithm>
@@ -205,6 +207,21 @@ std::vector<Cage> startingCages() {
   return {goldberg(1, 1), c70(),          goldberg(2, 0), goldberg(3, 0),
           goldberg(2, 2), goldberg(4, 0), goldberg(5, 0), goldberg(3, 3),
           goldberg(6, 0), goldberg(4, 4), goldberg(7, 0), goldberg(8, 0)};
+}
+
+Cage spiralCage(std::string name, const Spiral& spiral) {
+  Cage cage{std::move(name), PointGroup::C1, {}, cubicGraph(windUp(spiral))};
+  cage.atoms = topologicalCoordinates(cage.neighbours);
+  // The eigenvectors have no handedness: mirror the atoms if the neighbours run clockwise.
+  double sense = 0.0;
+  for (std::size_t i = 0; i < cage.atoms.size(); ++i) {
+    const Vec3& c = cage.atoms[i];
+    const auto& n = cage.neighbours[i];
+    sense += (cage.atoms[n[0]] - c).cross(cage.atoms[n[1]] - c).dot(c);
+  }
+  if (sense < 0.0)
+    for (Vec3& a : cage.atoms) a.x() = -a.x();
+  return cage;
 }
 
 }  // namespace cagegen

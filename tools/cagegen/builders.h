@@ -1,8 +1,10 @@
-// Bond graphs and starting geometries of the cages, built from the icosahedron.
+// Bond graphs and starting geometries of the cages: the twelve built from the icosahedron,
+// the others from their face spirals.
 #ifndef ENDOHEDRAL_CAGEGEN_BUILDERS_H
 #define ENDOHEDRAL_CAGEGEN_BUILDERS_H
 
 #include "cage.h"
+#include "spiral.h"
 
 #include <vector>
 
@@ -37,6 +39,10 @@ Cage c70();
 
 // The twelve cages in menu order, at their starting geometries.
 std::vector<Cage> startingCages();
+
+// The cage a spiral winds up into, at its topological coordinates (embedding.h), its group
+// not yet known (C1). Throws std::invalid_argument if the spiral does not close.
+Cage spiralCage(std::string name, const Spiral& spiral);
 
 }  // namespace cagegen
 

@@ -16,7 +16,37 @@ using Mat3 = Eigen::Matrix3d;
 using Bond = std::array<int, 2>;
 using Face = std::vector<int>;
 
-enum class PointGroup { Ih, D5h };
+// The 28 point groups a fullerene can have (Fowler and Manolopoulos).
+enum class PointGroup {
+  C1,
+  Cs,
+  Ci,
+  C2,
+  C3,
+  S4,
+  S6,
+  C2h,
+  C3h,
+  C2v,
+  C3v,
+  D2,
+  D3,
+  D5,
+  D6,
+  D2h,
+  D3h,
+  D5h,
+  D6h,
+  D2d,
+  D3d,
+  D5d,
+  D6d,
+  T,
+  Td,
+  Th,
+  I,
+  Ih
+};
 
 struct Cage {
   std::string name;
@@ -31,6 +61,9 @@ struct Cage {
 // Throws std::logic_error unless every atom has exactly three bonds.
 Cage makeCage(std::string name, PointGroup group, std::vector<Vec3> atoms,
               const std::vector<Bond>& bonds);
+
+// Every pair of atoms closer than `cutoff`, lower atom index first.
+std::vector<Bond> bondsWithin(const std::vector<Vec3>& atoms, double cutoff);
 
 // Every bond once, lower atom index first.
 std::vector<Bond> bonds(const Cage& cage);

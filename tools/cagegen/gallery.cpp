@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include "symmetry.h"
+
 #include <Eigen/Geometry>
 
 #include <algorithm>
@@ -49,7 +51,8 @@ struct Ring {
   std::string svg;
 };
 
-std::string panel(const Cage& cage, int menuNumber) {
+// The panel at `place` (the first is 1), captioned with the menu number if it has one.
+std::string panel(const Cage& cage, int place, bool onMenu) {
   const Mat3 view = camera();
   std::vector<Vec3> seen;
   double radius = 0.0;
@@ -58,8 +61,8 @@ std::string panel(const Cage& cage, int menuNumber) {
     radius = std::max(radius, a.norm());
   }
   const double scale = ballRadius / radius;
-  const double left = ((menuNumber - 1) % columns) * panelWidth;
-  const double top = ((menuNumber - 1) / columns) * panelHeight;
+  const double left = ((place - 1) % columns) * panelWidth;
+  const double top = ((place - 1) / columns) * panelHeight;
   const Vec3 centre(left + panelWidth / 2.0, top + 20.0 + ballRadius + 10.0, 0.0);
   const Vec3 light = Vec3(-0.4, 0.5, 0.77).normalized();
 
@@ -86,16 +89,16 @@ std::string panel(const Cage& cage, int menuNumber) {
   std::stable_sort(rings.begin(), rings.end(),
                    [](const Ring& a, const Ring& b) { return a.depth < b.depth; });
 
-  const std::string group =
-      cage.group == PointGroup::Ih ? subscripted("I", "h") : subscripted("D", "5h");
+  const Symbol groupSymbol = symbol(cage.group);
+  const std::string group = subscripted(groupSymbol.letter, groupSymbol.subscript);
   std::string svg = "<g stroke=\"#1d2733\" stroke-width=\"" + number(0.09 * scale) +
                     "\" stroke-linejoin=\"round\">\n";
   for (const Ring& r : rings) svg += r.svg;
   svg += "</g>\n";
   const std::string textX = number(centre.x());
   svg += "<text x=\"" + textX + "\" y=\"" + number(top + 22.0) +
-         "\" font-size=\"17\" font-weight=\"bold\">" + std::to_string(menuNumber) + "  " +
-         cage.name + "</text>\n";
+         "\" font-size=\"17\" font-weight=\"bold\">" +
+         (onMenu ? std::to_string(place) + "  " : "") + cage.name + "</text>\n";
   svg += "<text x=\"" + textX + "\" y=\"" + number(top + panelHeight - 8.0) +
          "\" font-size=\"12\" fill=\"#44505c\">" + group + " · " + number(2.0 * radius) +
          " Å across</text>\n";
@@ -104,16 +107,19 @@ std::string panel(const Cage& cage, int menuNumber) {
 
 }  // namespace
 
-std::string gallerySvg(const std::vector<Cage>& cages) {
+std::string gallerySvg(const std::vector<Cage>& cages, std::size_t menuCages) {
   const int rows = (static_cast<int>(cages.size()) + columns - 1) / columns;
   const std::string width = number(columns * panelWidth), height = number(rows * panelHeight);
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" +
                     height + "\" viewBox=\"0 0 " + width + " " + height +
                     "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" "
                     "text-anchor=\"middle\">\n";
-  svg += "<title>The twelve carbon cages, by menu number</title>\n";
+  svg +=
+      "<title>The carbon cages: the menu's by number, then those built from their face "
+      "spirals, by label</title>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  for (std::size_t k = 0; k < cages.size(); ++k) svg += panel(cages[k], static_cast<int>(k) + 1);
+  for (std::size_t k = 0; k < cages.size(); ++k)
+    svg += panel(cages[k], static_cast<int>(k) + 1, k < menuCages);
   return svg + "</svg>\n";
 }
 

@@ -1,5 +1,5 @@
 // The gallery: every cage seen from one side, its rings filled and shaded, pentagons in
-// orange, under its menu number.
+// orange, under its menu number or its label.
 #ifndef ENDOHEDRAL_CAGEGEN_GALLERY_H
 #define ENDOHEDRAL_CAGEGEN_GALLERY_H
 
@@ -10,8 +10,9 @@
 
 namespace cagegen {
 
-// The cages in menu order (the first is number 1).
-std::string gallerySvg(const std::vector<Cage>& cages);
+// The first `menuCages` of the cages are the menu's, in menu order (the first is number 1);
+// the others are shown by their labels.
+std::string gallerySvg(const std::vector<Cage>& cages, std::size_t menuCages);
 
 }  // namespace cagegen
 

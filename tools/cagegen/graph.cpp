@@ -44,6 +44,14 @@ Cage makeCage(std::string name, PointGroup group, std::vector<Vec3> atoms,
   return cage;
 }
 
+std::vector<Bond> bondsWithin(const std::vector<Vec3>& atoms, double cutoff) {
+  std::vector<Bond> result;
+  for (int i = 0; i < static_cast<int>(atoms.size()); ++i)
+    for (int j = i + 1; j < static_cast<int>(atoms.size()); ++j)
+      if ((atoms[i] - atoms[j]).norm() < cutoff) result.push_back({i, j});
+  return result;
+}
+
 std::vector<Bond> bonds(const Cage& cage) {
   std::vector<Bond> result;
   for (int i = 0; i < static_cast<int>(cage.neighbours.size()); ++i)

@@ -1,8 +1,11 @@
 #include "output.h"
 
+#include "symmetry.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 namespace cagegen {
@@ -29,36 +32,43 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 std::string summary(const Cage& cage) {
-  std::vector<int> pentagonOf(cage.atoms.size(), -1);
-  int pentagon = 0;
-  for (const Face& f : faces(cage)) {
-    if (f.size() != 5) continue;
-    for (int i : f) pentagonOf[i] = pentagon;
-    ++pentagon;
-  }
-  double sum[2] = {0.0, 0.0};
-  int count[2] = {0, 0};
+  // Each bond lies between two rings; its kind is how many of them are pentagons.
+  std::map<Bond, int> pentagonsBeside;
+  for (const Face& f : faces(cage))
+    for (std::size_t k = 0; k < f.size(); ++k) {
+      const int a = f[k], b = f[(k + 1) % f.size()];
+      pentagonsBeside[{std::min(a, b), std::max(a, b)}] += f.size() == 5 ? 1 : 0;
+    }
+  double sum[3] = {0.0, 0.0, 0.0};
+  int count[3] = {0, 0, 0};
   double shortest = 1e9, longest = 0.0;
   for (const Bond& b : bonds(cage)) {
     const double length = (cage.atoms[b[0]] - cage.atoms[b[1]]).norm();
-    // No two pentagons touch, so a bond has a pentagon on one side exactly when one of
-    // its atoms is on a pentagon and the other on the same one.
-    const int kind = pentagonOf[b[0]] >= 0 && pentagonOf[b[0]] == pentagonOf[b[1]] ? 0 : 1;
+    const int kind = pentagonsBeside.at(b);
     sum[kind] += length;
     ++count[kind];
     shortest = std::min(shortest, length);
     longest = std::max(longest, length);
   }
-  double inner = 1e9, outer = 0.0;
+  double inner = 1e9, outer = 0.0, radiusSum = 0.0;
   for (const Vec3& a : cage.atoms) {
     inner = std::min(inner, a.norm());
     outer = std::max(outer, a.norm());
+    radiusSum += a.norm();
   }
+  auto mean = [&](int kind) {
+    if (count[kind] == 0) return std::string("  -   ");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", sum[kind] / count[kind]);
+    return std::string(text);
+  };
   char text[256];
   std::snprintf(text, sizeof text,
-                "%-6s N=%-5zu 5-6 %.4f  6-6 %.4f  bonds %.4f-%.4f  radius %.3f-%.3f",
-                cage.name.c_str(), cage.atoms.size(), sum[0] / count[0], sum[1] / count[1],
-                shortest, longest, inner, outer);
+                "%-9s N=%-5zu %-3s 5-5 %s  5-6 %s  6-6 %s  bonds %.4f-%.4f  radius %.3f-%.3f "
+                "mean %.3f",
+                cage.name.c_str(), cage.atoms.size(), name(cage.group).c_str(), mean(2).c_str(),
+                mean(1).c_str(), mean(0).c_str(), shortest, longest, inner, outer,
+                radiusSum / cage.atoms.size());
   return text;
 }
 

@@ -17,7 +17,8 @@ std::string cageFileText(const Cage& cage);
 // Writes the bytes as they are; throws std::runtime_error if the file cannot be written.
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
-// N, mean 5-6 and 6-6 bonds, shortest and longest bond, smallest and largest radius.
+// N, point group, mean 5-5, 5-6 and 6-6 bonds (by the pentagons on their two sides),
+// shortest and longest bond, smallest, largest and mean radius.
 std::string summary(const Cage& cage);
 
 }  // namespace cagegen

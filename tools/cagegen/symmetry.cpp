@@ -54,15 +54,147 @@ private:
 std::vector<Mat3> operations(PointGroup group) {
   const double phi = (1.0 + std::sqrt(5.0)) / 2.0;
   const Mat3 inversion = -Mat3::Identity();
-  if (group == PointGroup::Ih) {
-    Mat3 cycleXyz;
-    cycleXyz << 0, 0, 1, 1, 0, 0, 0, 1, 0;
-    const Mat3 c2z = Eigen::Vector3d(-1, -1, 1).asDiagonal();
-    return closure({c2z, cycleXyz, rotation(0.2, Vec3(0.0, 1.0, phi)), inversion});
-  }
   const Mat3 c2x = Eigen::Vector3d(1, -1, -1).asDiagonal();
+  const Mat3 c2z = Eigen::Vector3d(-1, -1, 1).asDiagonal();
   const Mat3 mirrorXy = Eigen::Vector3d(1, 1, -1).asDiagonal();
-  return closure({rotation(0.2, Vec3::UnitZ()), c2x, mirrorXy});
+  const Mat3 mirrorXz = Eigen::Vector3d(1, -1, 1).asDiagonal();
+  auto cn = [](int n) { return rotation(1.0 / n, Vec3::UnitZ()); };
+  // The rotation-reflection S2n, whose axis is the principal axis of Dnd and S2n.
+  auto s2n = [&](int n) { return Mat3(mirrorXy * cn(2 * n)); };
+  Mat3 cycleXyz;
+  cycleXyz << 0, 0, 1, 1, 0, 0, 0, 1, 0;
+  const std::vector<Mat3> tetrahedral{c2z, cycleXyz};
+  const std::vector<Mat3> icosahedral{c2z, cycleXyz, rotation(0.2, Vec3(0.0, 1.0, phi))};
+  auto with = [](std::vector<Mat3> generators, const Mat3& more) {
+    generators.push_back(more);
+    return generators;
+  };
+  switch (group) {
+    case PointGroup::C1:
+      return closure({});
+    case PointGroup::Cs:
+      return closure({mirrorXz});
+    case PointGroup::Ci:
+      return closure({inversion});
+    case PointGroup::C2:
+      return closure({cn(2)});
+    case PointGroup::C3:
+      return closure({cn(3)});
+    case PointGroup::S4:
+      return closure({s2n(2)});
+    case PointGroup::S6:
+      return closure({s2n(3)});
+    case PointGroup::C2h:
+      return closure({cn(2), mirrorXy});
+    case PointGroup::C3h:
+      return closure({cn(3), mirrorXy});
+    case PointGroup::C2v:
+      return closure({cn(2), mirrorXz});
+    case PointGroup::C3v:
+      return closure({cn(3), mirrorXz});
+    case PointGroup::D2:
+      return closure({cn(2), c2x});
+    case PointGroup::D3:
+      return closure({cn(3), c2x});
+    case PointGroup::D5:
+      return closure({cn(5), c2x});
+    case PointGroup::D6:
+      return closure({cn(6), c2x});
+    case PointGroup::D2h:
+      return closure({cn(2), c2x, mirrorXy});
+    case PointGroup::D3h:
+      return closure({cn(3), c2x, mirrorXy});
+    case PointGroup::D5h:
+      return closure({cn(5), c2x, mirrorXy});
+    case PointGroup::D6h:
+      return closure({cn(6), c2x, mirrorXy});
+    case PointGroup::D2d:
+      return closure({cn(2), c2x, s2n(2)});
+    case PointGroup::D3d:
+      return closure({cn(3), c2x, s2n(3)});
+    case PointGroup::D5d:
+      return closure({cn(5), c2x, s2n(5)});
+    case PointGroup::D6d:
+      return closure({cn(6), c2x, s2n(6)});
+    case PointGroup::T:
+      return closure(tetrahedral);
+    case PointGroup::Td:
+      return closure(with(tetrahedral, s2n(2)));
+    case PointGroup::Th:
+      return closure(with(tetrahedral, inversion));
+    case PointGroup::I:
+      return closure(icosahedral);
+    case PointGroup::Ih:
+      return closure(with(icosahedral, inversion));
+  }
+  throw std::logic_error("unknown point group");
+}
+
+Symbol symbol(PointGroup group) {
+  switch (group) {
+    case PointGroup::C1:
+      return {"C", "1"};
+    case PointGroup::Cs:
+      return {"C", "s"};
+    case PointGroup::Ci:
+      return {"C", "i"};
+    case PointGroup::C2:
+      return {"C", "2"};
+    case PointGroup::C3:
+      return {"C", "3"};
+    case PointGroup::S4:
+      return {"S", "4"};
+    case PointGroup::S6:
+      return {"S", "6"};
+    case PointGroup::C2h:
+      return {"C", "2h"};
+    case PointGroup::C3h:
+      return {"C", "3h"};
+    case PointGroup::C2v:
+      return {"C", "2v"};
+    case PointGroup::C3v:
+      return {"C", "3v"};
+    case PointGroup::D2:
+      return {"D", "2"};
+    case PointGroup::D3:
+      return {"D", "3"};
+    case PointGroup::D5:
+      return {"D", "5"};
+    case PointGroup::D6:
+      return {"D", "6"};
+    case PointGroup::D2h:
+      return {"D", "2h"};
+    case PointGroup::D3h:
+      return {"D", "3h"};
+    case PointGroup::D5h:
+      return {"D", "5h"};
+    case PointGroup::D6h:
+      return {"D", "6h"};
+    case PointGroup::D2d:
+      return {"D", "2d"};
+    case PointGroup::D3d:
+      return {"D", "3d"};
+    case PointGroup::D5d:
+      return {"D", "5d"};
+    case PointGroup::D6d:
+      return {"D", "6d"};
+    case PointGroup::T:
+      return {"T", ""};
+    case PointGroup::Td:
+      return {"T", "d"};
+    case PointGroup::Th:
+      return {"T", "h"};
+    case PointGroup::I:
+      return {"I", ""};
+    case PointGroup::Ih:
+      return {"I", "h"};
+  }
+  throw std::logic_error("unknown point group");
+}
+
+std::string name(PointGroup group) {
+  const Symbol s = symbol(group);
+  return s.letter + s.subscript;
 }
 
 void symmetrise(std::vector<Vec3>& atoms, const std::vector<Mat3>& group) {
@@ -76,6 +208,18 @@ void symmetrise(std::vector<Vec3>& atoms, const std::vector<Mat3>& group) {
       average[i] += g.transpose() * atoms[image];
     }
   for (std::size_t i = 0; i < atoms.size(); ++i) atoms[i] = average[i] / group.size();
+}
+
+double symmetryError(const std::vector<Vec3>& atoms, const std::vector<Mat3>& group) {
+  const double window = 0.5;  // Å; an image farther than this from every atom counts as this
+  const AtomFinder finder(atoms);
+  double worst = 0.0;
+  for (const Mat3& g : group)
+    for (const Vec3& a : atoms) {
+      const int image = finder.at(g * a, window);
+      worst = std::max(worst, image < 0 ? window : (atoms[image] - g * a).norm());
+    }
+  return worst;
 }
 
 }  // namespace cagegen

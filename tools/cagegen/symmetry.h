@@ -1,21 +1,37 @@
-// Point groups in the cages' standard orientations, and exact symmetrisation.
+// Point groups in the cages' standard frames, and exact symmetrisation.
+//
+// The standard frame: the principal axis along z (the axis of the highest-order rotation, or
+// the S4 axis of D2d); a two-fold axis along x in the dihedral groups (all three along x, y
+// and z in D2, D2h, D2d, T, Td, Th, I and Ih); in C2v and C3v the plane xz is a mirror plane
+// (and yz too in C2v); in Cs the mirror plane is xz. Ih has its five-fold axes in the planes
+// x = 0, y = 0 and z = 0, through (0, ±1, ±φ) and their cyclic permutations.
 #ifndef ENDOHEDRAL_CAGEGEN_SYMMETRY_H
 #define ENDOHEDRAL_CAGEGEN_SYMMETRY_H
 
 #include "cage.h"
 
+#include <string>
 #include <vector>
 
 namespace cagegen {
 
-// All operations of the group: Ih (120) with two-fold axes along x, y, z; D5h (20) with
-// the five-fold axis along z and a two-fold axis along x.
+// All operations of the group in its standard frame.
 std::vector<Mat3> operations(PointGroup group);
+
+// Schoenflies symbol: the letter, then the subscript ("D", "5h").
+struct Symbol {
+  std::string letter, subscript;
+};
+Symbol symbol(PointGroup group);
+std::string name(PointGroup group);  // "D5h"
 
 // Replaces every atom by the average of the images that the group's operations carry onto
 // it, which makes the geometry exactly symmetric. Throws std::runtime_error if some image
 // lands on no atom, i.e. the geometry was not close to symmetric to begin with.
 void symmetrise(std::vector<Vec3>& atoms, const std::vector<Mat3>& group);
+
+// The largest distance from an atom's image under any operation to the atom it lands on.
+double symmetryError(const std::vector<Vec3>& atoms, const std::vector<Mat3>& group);
 
 }  // namespace cagegen
 

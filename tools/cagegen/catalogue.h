@@ -1,0 +1,42 @@
+// The cages built from their face spirals, beside the twelve of the menu (builders.h): the
+// isomers that endohedral chemistry uses, with their canonical spirals and point groups from
+// Fowler and Manolopoulos, An Atlas of Fullerenes.
+#ifndef ENDOHEDRAL_CAGEGEN_CATALOGUE_H
+#define ENDOHEDRAL_CAGEGEN_CATALOGUE_H
+
+#include "cage.h"
+#include "relax.h"
+#include "spiral.h"
+
+#include <string>
+#include <vector>
+
+namespace cagegen {
+
+struct SpiralCage {
+  std::string label;  // "C82-9": the size and the isomer number
+  Spiral spiral;      // canonical
+  PointGroup group;
+};
+
+// In the order the generator writes them, after the twelve.
+const std::vector<SpiralCage>& spiralCages();
+
+struct Built {
+  Cage cage;
+  Relaxation relaxation;
+};
+
+// The cage the spiral winds up into, relaxed in the force field, in its group's standard
+// frame (point_group.h) and exactly symmetric. Checks the result: the bonds read back from
+// its geometry wind into the same cage (the same canonical spiral), and every operation of
+// its group carries every atom onto an atom to 1e-6 Å. Throws std::invalid_argument for a
+// spiral that does not close, std::runtime_error for a failed check.
+Built cageFromSpiral(std::string label, const Spiral& spiral);
+
+// cageFromSpiral, also checking that the spiral is canonical and the group the expected one.
+Built build(const SpiralCage& recipe);
+
+}  // namespace cagegen
+
+#endif
