@@ -5,6 +5,7 @@
 #include <Eigen/Eigenvalues>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ std::vector<double> huckelLevels(const std::vector<std::vector<int>>& graph) {
   std::sort(levels.rbegin(), levels.rend());
   return levels;
 }
+
+void PrintTo(const CageDescription& cage, std::ostream* out) { *out << cage.label; }
 
 class Shells : public testing::TestWithParam<CageDescription> {};
 
