@@ -1,6 +1,5 @@
 #include "elements.h"
 
-#include <cstring>
 
 const char* const kElementSymbols[kElementCount] = {
     "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",
@@ -29,9 +28,13 @@ bool standardAtomSymbol(const char* text, std::size_t length, char (&symbol)[kAt
   symbol[0] = upperCase(text[0]);
   if (length == 2) symbol[1] = lowerCase(text[1]);
   symbol[length] = '\0';
-  if (std::strcmp(symbol, kDummyAtomSymbol) == 0) return true;
+  // Symbols are one or two letters: comparing two bytes compares the NUL too.
+  auto same = [&symbol](const char* element) {
+    return element[0] == symbol[0] && element[1] == symbol[1];
+  };
+  if (same(kDummyAtomSymbol)) return true;
   for (const char* element : kElementSymbols) {
-    if (std::strcmp(symbol, element) == 0) return true;
+    if (same(element)) return true;
   }
   return false;
 }

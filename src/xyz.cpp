@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "text_conversion.h"
 
@@ -26,7 +27,13 @@ struct Line {
   std::size_t number;  // counted from 1
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// Blank, tab, CR, vertical tab and form feed, tested in one step.
+constexpr unsigned long long kBlanks =
+    1ull << ' ' | 1ull << '\t' | 1ull << '\r' | 1ull << '\v' | 1ull << '\f';
+bool isBlank(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return byte <= ' ' && (kBlanks >> byte & 1) != 0;
+}
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The lines of a text, one at a time.
@@ -178,6 +185,48 @@ bool readBlockAtoms(Lines& lines, const char* name, Atoms& atoms, Message& messa
 // A value that prints as zero prints as "0.000000", never "-0.000000".
 double printable(double value) { return std::fabs(value) < 5e-7 ? 0.0 : value; }
 
+// Numbers of up to this many digits are read without strtod: the digits make
+// an integer below 2^53 and the power of ten dividing it is exact too, so one
+// correctly rounded division gives the double nearest the decimal, as strtod does.
+constexpr std::size_t kExactDigits = 15;
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+double exactDecimal(long long mantissa, std::size_t decimals) {
+  return static_cast<double>(mantissa) / kPowersOfTen[decimals];
+}
+
+// Writes value as "%f" does, six decimals, at out (room for 32 bytes); returns
+// the end. A value that is the double nearest a whole number of millionths, as
+// every coordinate read from six decimals is, prints from that number, which
+// is what "%f" prints for it; any other value goes through snprintf.
+char* putCoordinate(double value, char* out) {
+  const double millionths = value * 1e6;  // within kLargestCoordinate: below 2^53
+  const long long whole = static_cast<long long>(millionths + (millionths < 0 ? -0.5 : 0.5));
+  if (exactDecimal(whole, 6) != value) {
+    return out + std::snprintf(out, 32, "%f", value);
+  }
+  const unsigned long long magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+  unsigned units = static_cast<unsigned>(magnitude / 1000000);  // at most kLargestCoordinate
+  const unsigned decimals = static_cast<unsigned>(magnitude % 1000000);
+  if (whole < 0) *out++ = '-';
+  char digits[8];
+  int count = 0;
+  do digits[count++] = static_cast<char>('0' + units % 10);
+  while ((units /= 10) > 0);
+  while (count > 0) *out++ = digits[--count];
+  *out++ = '.';
+  const unsigned places[] = {100000, 10000, 1000, 100, 10, 1};
+  for (const unsigned place : places) *out++ = static_cast<char>('0' + decimals / place % 10);
+  return out;
+}
+
+// Copies the NUL-terminated text to out; returns the end.
+char* put(const char* text, char* out) {
+  while (*text != '\0') *out++ = *text++;
+  return out;
+}
+
 bool appendLine(const char* line, int length, Bytes& text) {
   return length > 0 && text.append(reinterpret_cast<const unsigned char*>(line),
                                    static_cast<std::size_t>(length));
@@ -188,13 +237,25 @@ bool appendLine(const char* line, int length, Bytes& text) {
 bool readCoordinate(const char* text, std::size_t length, double& value) {
   if (length == 0 || length > kLongestNumber) return false;
   std::size_t at = 0;
+  const bool negative = text[at] == '-';
   if (text[at] == '+' || text[at] == '-') ++at;
   std::size_t digits = 0;
-  for (; at < length && isDigit(text[at]); ++at) ++digits;
+  std::size_t decimals = 0;
+  long long mantissa = 0;  // the digits as one integer, while they fit exactly
+  for (; at < length && isDigit(text[at]); ++at, ++digits) {
+    mantissa = mantissa * 10 + (text[at] - '0');
+  }
   if (at < length && text[at] == '.') {
-    for (++at; at < length && isDigit(text[at]); ++at) ++digits;
+    for (++at; at < length && isDigit(text[at]); ++at, ++digits, ++decimals) {
+      mantissa = mantissa * 10 + (text[at] - '0');
+    }
   }
   if (digits == 0) return false;
+  if (at == length && digits <= kExactDigits) {
+    value = exactDecimal(mantissa, decimals);
+    if (negative) value = -value;  // "-0" too is read as strtod reads it
+    return std::fabs(value) <= kLargestCoordinate;
+  }
   if (at < length && (text[at] == 'e' || text[at] == 'E')) {
     ++at;
     if (at < length && (text[at] == '+' || text[at] == '-')) ++at;
@@ -250,10 +311,12 @@ bool appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, By
     }
   }
   for (const Atom& atom : atoms) {
-    const Position& p = atom.position;
-    const int length = std::snprintf(line, sizeof line, "%s  %f  %f  %f%s", atom.symbol,
-                                     printable(p.x), printable(p.y), printable(p.z), lineEnd);
-    if (!appendLine(line, length, text)) return false;
+    char* end = put(atom.symbol, line);
+    for (const double value : {atom.position.x, atom.position.y, atom.position.z}) {
+      end = putCoordinate(printable(value), put("  ", end));
+    }
+    end = put(lineEnd, end);
+    if (!appendLine(line, static_cast<int>(end - line), text)) return false;
   }
   return true;
 }

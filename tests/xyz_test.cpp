@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
 
@@ -177,6 +181,61 @@ TEST(WriteAtoms, WhatIsWrittenReadsBackTheSame) {
     EXPECT_DOUBLE_EQ(again.atoms[i].position.x, read.atoms[i].position.x);
     EXPECT_DOUBLE_EQ(again.atoms[i].position.y, read.atoms[i].position.y);
   }
+}
+
+// Coordinates are written as "%f" writes them, whether read from six decimals
+// or computed: ties, the largest values, values just off the six-decimal grid.
+TEST(WriteAtoms, CoordinatesAreWhatPrintfWrites) {
+  std::vector<double> values = {0.5078125, -0.5078125, 999999.999999, -1e6,      0.0000005,
+                                0.0000015, 1.0000005,  0.729,         -2.609047, 123456.789012345,
+                                0.1 + 0.2, 2.5e-6,     -3.4999995};
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
+  std::uniform_int_distribution<long long> millionths(-1000000000000LL, 1000000000000LL);
+  for (int i = 0; i < 2000; ++i) {
+    values.push_back(coordinate(random));
+    values.push_back(static_cast<double>(millionths(random)) / 1e6);
+    values.push_back(static_cast<double>(millionths(random) % 10000000) / 1e6);
+  }
+  Atoms atoms;
+  std::string expected;
+  for (const double value : values) {
+    Atom atom{
+        "H", {value, -value, value / 3}
+    };
+    atoms.append(atom);
+    char line[160];
+    auto shown = [](double v) { return std::fabs(v) < 5e-7 ? 0.0 : v; };
+    std::snprintf(line, sizeof line, "H  %f  %f  %f\r\n", shown(value), shown(-value),
+                  shown(value / 3));
+    expected += line;
+  }
+  EXPECT_EQ(textOf(AtomFormat::kBlock, "", atoms), expected);
+}
+
+// Decimal numbers are read to the double strtod gives, to the last bit, whether
+// the program reads their digits itself or hands them to strtod.
+TEST(ReadAtoms, CoordinatesAreWhatStrtodReads) {
+  std::mt19937_64 random(1213);
+  std::uniform_int_distribution<int> digitCount(1, 18);
+  std::uniform_int_distribution<int> digit(0, 9);
+  int compared = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = digitCount(random);
+    std::string text = random() % 2 == 0 ? "-" : "";
+    const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    double value = 0.0;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    if (std::fabs(expected) > kLargestCoordinate) continue;
+    ASSERT_TRUE(readCoordinate(text.data(), text.size(), value)) << text;
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+    ++compared;
+  }
+  EXPECT_GT(compared, 5000);
 }
 
 }  // namespace
