@@ -12,6 +12,9 @@
 #include "cage_catalogue.h"
 #include "cage_geometry.h"
 
+// Found by argument-dependent lookup, so beside CageDescription: a case's name.
+void PrintTo(const CageDescription& cage, std::ostream* out) { *out << cage.label; }
+
 namespace {
 
 // The Hückel levels of the bond graph, in units of |beta|, bonding (largest) first.
@@ -27,8 +30,6 @@ std::vector<double> huckelLevels(const std::vector<std::vector<int>>& graph) {
   std::sort(levels.rbegin(), levels.rend());
   return levels;
 }
-
-void PrintTo(const CageDescription& cage, std::ostream* out) { *out << cage.label; }
 
 class Shells : public testing::TestWithParam<CageDescription> {};
 
