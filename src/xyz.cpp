@@ -242,13 +242,13 @@ bool readCoordinate(const char* text, std::size_t length, double& value) {
   std::size_t digits = 0;
   std::size_t decimals = 0;
   long long mantissa = 0;  // the digits as one integer, while they fit exactly
-  for (; at < length && isDigit(text[at]); ++at, ++digits) {
-    mantissa = mantissa * 10 + (text[at] - '0');
-  }
+  auto takeDigit = [&](char digit) {
+    if (digits < kExactDigits) mantissa = mantissa * 10 + (digit - '0');
+    ++digits;
+  };
+  for (; at < length && isDigit(text[at]); ++at) takeDigit(text[at]);
   if (at < length && text[at] == '.') {
-    for (++at; at < length && isDigit(text[at]); ++at, ++digits, ++decimals) {
-      mantissa = mantissa * 10 + (text[at] - '0');
-    }
+    for (++at; at < length && isDigit(text[at]); ++at, ++decimals) takeDigit(text[at]);
   }
   if (digits == 0) return false;
   if (at == length && digits <= kExactDigits) {

@@ -48,25 +48,26 @@ TEST_P(Coordinates, AreDecimalNumbersWithinRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, Coordinates,
-                         testing::Values(CoordinateCase{"SixDecimals", "-0.729000", true, -0.729},
-                                         CoordinateCase{"Integer", "3", true, 3.0},
-                                         CoordinateCase{"PlusSign", "+1.5", true, 1.5},
-                                         CoordinateCase{"LeadingPoint", ".5", true, 0.5},
-                                         CoordinateCase{"TrailingPoint", "2.", true, 2.0},
-                                         CoordinateCase{"Exponent", "1.9E-1", true, 0.19},
-                                         CoordinateCase{"LargestAllowed", "1e6", true, 1e6},
-                                         CoordinateCase{"BeyondTheRange", "1.000001e6", false, 0},
-                                         CoordinateCase{"Empty", "", false, 0},
-                                         CoordinateCase{"Sign", "-", false, 0},
-                                         CoordinateCase{"Point", ".", false, 0},
-                                         CoordinateCase{"ExponentWithoutDigits", "1e", false, 0},
-                                         CoordinateCase{"Hexadecimal", "0x1p3", false, 0},
-                                         CoordinateCase{"Infinity", "inf", false, 0},
-                                         CoordinateCase{"NotANumber", "nan", false, 0},
-                                         CoordinateCase{"Comma", "1,5", false, 0},
-                                         CoordinateCase{"TwoPoints", "1.2.3", false, 0}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, Coordinates,
+    testing::Values(
+        CoordinateCase{"SixDecimals", "-0.729000", true, -0.729},
+        CoordinateCase{"Integer", "3", true, 3.0}, CoordinateCase{"PlusSign", "+1.5", true, 1.5},
+        CoordinateCase{"LeadingPoint", ".5", true, 0.5},
+        CoordinateCase{"TrailingPoint", "2.", true, 2.0},
+        CoordinateCase{"Exponent", "1.9E-1", true, 0.19},
+        CoordinateCase{"LargestAllowed", "1e6", true, 1e6},
+        CoordinateCase{"ManyDigits", "0.0000000000000000000000000000001234567891", true,
+                       1.234567891e-31},
+        CoordinateCase{"ManyDigitsBeyondTheRange", "66666666666666666666666", false, 0},
+        CoordinateCase{"BeyondTheRange", "1.000001e6", false, 0},
+        CoordinateCase{"Empty", "", false, 0}, CoordinateCase{"Sign", "-", false, 0},
+        CoordinateCase{"Point", ".", false, 0},
+        CoordinateCase{"ExponentWithoutDigits", "1e", false, 0},
+        CoordinateCase{"Hexadecimal", "0x1p3", false, 0},
+        CoordinateCase{"Infinity", "inf", false, 0}, CoordinateCase{"NotANumber", "nan", false, 0},
+        CoordinateCase{"Comma", "1,5", false, 0}, CoordinateCase{"TwoPoints", "1.2.3", false, 0}),
+    CaseName());
 
 TEST(ReadAtoms, StandardXyzTakesTheCountedAtomsAfterTheTitle) {
   Read read;
