@@ -110,7 +110,8 @@ Found readAtomFile(const char* path, Atoms& atoms, Origin& origin) {
 Found readCage(const char* text, Atoms& atoms, Origin& origin) {
   const CageDescription* shipped = findCageByLabel(text);
   if (shipped != nullptr) return readShippedCage(*shipped, atoms, origin);
-  if (cagesOfSize(text, origin.name, sizeof origin.name) > 1) return Found::kSeveral;
+  char labels[kNameSize];
+  if (cagesOfSize(text, labels, sizeof labels) > 1) return Found::kSeveral;
   return readAtomFile(text, atoms, origin);
 }
 
@@ -215,11 +216,12 @@ bool writeStructure(const char* output, const Bytes& text) {
 }
 
 // The exit status for what was found of a cage or guest that is not there.
-int refuse(Found found, const char* role, const char* text, const Origin& origin,
-           const char* what) {
+int refuse(Found found, const char* role, const char* text, const char* what) {
   if (found == Found::kFailed) return EXIT_FAILURE;
   if (found == Found::kSeveral) {
-    reportError("%s '%s' names several cages: %s", role, text, origin.name);
+    char labels[kNameSize];
+    cagesOfSize(text, labels, sizeof labels);
+    reportError("%s '%s' names several cages: %s", role, text, labels);
   } else {
     reportError("%s '%s' is not %s", role, text, what);
   }
@@ -235,7 +237,7 @@ int build(const Options& options) {
   Origin cageOrigin;
   const Found cageFound = readCage(options.cage, cage, cageOrigin);
   if (cageFound != Found::kYes) {
-    return refuse(cageFound, "CAGE", options.cage, cageOrigin, kWhatACageIs);
+    return refuse(cageFound, "CAGE", options.cage, kWhatACageIs);
   }
 
   Atoms atoms;  // the guest's, then the cage's
@@ -244,7 +246,7 @@ int build(const Options& options) {
     const Found guestFound =
         readGuest(options.guest, placementPoint(options, cage), atoms, guestOrigin);
     if (guestFound != Found::kYes) {
-      return refuse(guestFound, "GUEST", options.guest, guestOrigin, kWhatAGuestIs);
+      return refuse(guestFound, "GUEST", options.guest, kWhatAGuestIs);
     }
     if (reportMisfit(atoms, cage)) return EXIT_FAILURE;
   }

@@ -1,7 +1,6 @@
 #include "command.h"
 #include "command_line.h"
 #include "console_outcome.h"
-#include "dialogue.h"
 #include "file_system.h"
 #include "report.h"
 
