@@ -21,9 +21,9 @@ constexpr std::size_t kReadSize = std::size_t{1} << 16;
 
 // What the atoms of a cage or guest are, for the title line.
 struct Origin {
-  char name[kNameSize] = "";                 // "C60", "Na", "H2O" (of H2O.xyz)
-  const CageDescription* shipped = nullptr;  // for a cage's label
-  char source[kCagePathSize] = "";           // the file read, for a cage
+  char name[kNameSize] = "";           // "C60", "Na", "H2O" (of H2O.xyz)
+  const CageEntry* shipped = nullptr;  // for a cage's label
+  char source[kCagePathSize] = "";     // the file read, for a cage
 };
 
 enum class Found { kYes, kNo, kFailed, kSeveral };
@@ -80,12 +80,12 @@ void setFileName(const char* path, char (&name)[kNameSize]) {
   setName(base, length, name);
 }
 
-Found readShippedCage(const CageDescription& cage, Atoms& atoms, Origin& origin) {
+Found readShippedCage(const CageEntry& cage, Atoms& atoms, Origin& origin) {
   int file;
   char path[kCagePathSize];
   if (!openCageFile(cage.cageFilePath, file, path)) return Found::kFailed;
   if (!readAtomsAndClose(file, path, atoms)) return Found::kFailed;
-  setName(cage.label, std::strlen(cage.label), origin.name);
+  setName(cage.cageLabel, std::strlen(cage.cageLabel), origin.name);
   origin.shipped = &cage;
   std::snprintf(origin.source, sizeof origin.source, "%s", path);
   return Found::kYes;
@@ -108,7 +108,7 @@ Found readAtomFile(const char* path, Atoms& atoms, Origin& origin) {
 // The cage: a shipped cage by its label, or a file. A size that several
 // shipped cages have ("C82") names none of them: kSeveral.
 Found readCage(const char* text, Atoms& atoms, Origin& origin) {
-  const CageDescription* shipped = findCageByLabel(text);
+  const CageEntry* shipped = findCageByLabel(text);
   if (shipped != nullptr) return readShippedCage(*shipped, atoms, origin);
   char labels[kNameSize];
   if (cagesOfSize(text, labels, sizeof labels) > 1) return Found::kSeveral;
@@ -274,13 +274,12 @@ double meanRadius(const Atoms& atoms) {
 int listCages() {
   std::printf("%-10s %-10s %-3s %5s %-5s %8s  %-13s %s\n", "label", "isomer", "IPR", "atoms",
               "group", "radius/A", "neutral shell", "used for");
-  for (std::size_t i = 0; i < kCageDescriptionCount; ++i) {
-    const CageDescription& cage = kCageDescriptions[i];
+  for (const CageEntry& cage : kCageCatalogue) {
     Atoms atoms;
     Origin origin;
     if (readShippedCage(cage, atoms, origin) != Found::kYes) return EXIT_FAILURE;
     const char* isomer = isomerLabelOf(cage);
-    std::printf("%-10s %-10s %-3s %5lu %-5s %8.3f  %-13s %s\n", cage.label,
+    std::printf("%-10s %-10s %-3s %5lu %-5s %8.3f  %-13s %s\n", cage.cageLabel,
                 isomer != nullptr ? isomer : "-", cage.isolatedPentagons ? "yes" : "no",
                 printedCount(atoms.size()), cage.pointGroup, meanRadius(atoms),
                 cage.closedShell ? "closed" : "partly filled", cage.use);

@@ -16,6 +16,7 @@ const char kMenuText[] =
     "----------------------------------------- \n";
 const char kNumberPrompt[] = "Enter1-12:";
 const char kSymbolPrompt[] = "Enter atom(H,Li,Na etc...):";
+static_assert(kCageCount == 12, "the menu text and its prompt offer twelve cages");
 
 namespace {
 

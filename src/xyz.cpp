@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "six_decimals.h"
 #include "text_conversion.h"
 
 namespace {
@@ -182,9 +183,6 @@ bool readBlockAtoms(Lines& lines, const char* name, Atoms& atoms, Message& messa
   return true;
 }
 
-// A value that prints as zero prints as "0.000000", never "-0.000000".
-double printable(double value) { return std::fabs(value) < 5e-7 ? 0.0 : value; }
-
 // Numbers of up to this many digits are read without strtod: the digits make
 // an integer below 2^53 and the power of ten dividing it is exact too, so one
 // correctly rounded division gives the double nearest the decimal, as strtod does.
@@ -313,7 +311,7 @@ bool appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, By
   for (const Atom& atom : atoms) {
     char* end = put(atom.symbol, line);
     for (const double value : {atom.position.x, atom.position.y, atom.position.z}) {
-      end = putCoordinate(printable(value), put("  ", end));
+      end = putCoordinate(withoutNegativeZero(value), put("  ", end));
     }
     end = put(lineEnd, end);
     if (!appendLine(line, static_cast<int>(end - line), text)) return false;

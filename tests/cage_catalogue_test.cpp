@@ -71,17 +71,13 @@ INSTANTIATE_TEST_SUITE_P(Borders, FindCageRange,
                          testing::Values(INT32_MIN, INT32_MIN + 1, -1, 0, 1, 2, 11, 12, 13,
                                          INT32_MAX - 1, INT32_MAX));
 
-// The command line offers what every package installs, the menu's cages first.
-TEST(CageDescriptions, AreThePackagedCagesMenuFirst) {
+// The packages read the same table as the program (CMake reads its rows as text).
+TEST(CageCatalogue, IsWhatThePackagesCarryMenuFirst) {
   std::string labels;
-  for (std::size_t i = 0; i < kCageDescriptionCount; ++i) {
-    labels += (i == 0 ? "" : "|") + std::string(kCageDescriptions[i].label);
-    if (i < static_cast<std::size_t>(kCageCount)) {
-      EXPECT_STREQ(kCageDescriptions[i].label, kCageCatalogue[i].cageLabel);
-      EXPECT_STREQ(kCageDescriptions[i].cageFilePath, kCageCatalogue[i].cageFilePath);
-    }
-    EXPECT_EQ(kCageDescriptions[i].cageFilePath,
-              "Input\\" + std::string(kCageDescriptions[i].label) + ".inp");
+  for (const CageEntry& cage : kCageCatalogue) {
+    labels += (labels.empty() ? "" : "|") + std::string(cage.cageLabel);
+    EXPECT_EQ(cage.cageFilePath, "Input\\" + std::string(cage.cageLabel) + ".inp");
+    EXPECT_EQ(cage.structureFileName, std::string(cage.cageLabel) + ".xyz");
   }
   EXPECT_EQ(labels, ENDOHEDRAL_CAGE_LABELS);
 }
@@ -95,12 +91,12 @@ struct LabelCase {
 class Labels : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(Labels, NameOneCageInAnyCase) {
-  const CageDescription* cage = findCageByLabel(GetParam().text);
+  const CageEntry* cage = findCageByLabel(GetParam().text);
   if (GetParam().label == nullptr) {
     EXPECT_EQ(cage, nullptr);
   } else {
     ASSERT_NE(cage, nullptr);
-    EXPECT_STREQ(cage->label, GetParam().label);
+    EXPECT_STREQ(cage->cageLabel, GetParam().label);
   }
 }
 
@@ -117,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Labels,
                            return info.param.name;
                          });
 
-TEST(CageDescriptions, ASizeOfSeveralCagesNamesThemAll) {
+TEST(CageCatalogue, ASizeOfSeveralCagesNamesThemAll) {
   char labels[256];
   EXPECT_EQ(cagesOfSize("c84", labels, sizeof labels), 2u);
   EXPECT_STREQ(labels, "C84-23, C84-22");

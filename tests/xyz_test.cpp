@@ -184,8 +184,21 @@ TEST(WriteAtoms, WhatIsWrittenReadsBackTheSame) {
   }
 }
 
-// Coordinates are written as "%f" writes them, whether read from six decimals
-// or computed: ties, the largest values, values just off the six-decimal grid.
+// A line with each "-0.000000" written "0.000000".
+std::string withoutMinusZero(std::string line) {
+  const std::string minusZero = "-0.000000";
+  for (std::size_t at = line.find(minusZero); at != std::string::npos;
+       at = line.find(minusZero, at)) {
+    const bool whole = at + minusZero.size() == line.size() || line[at + minusZero.size()] == ' ' ||
+                       line[at + minusZero.size()] == '\r';
+    if (whole) line.erase(at, 1);
+    at += 1;
+  }
+  return line;
+}
+
+// Coordinates are written as "%f" writes them, but never as "-0.000000", whether read from six
+// decimals or computed: ties, the largest values, values just off the six-decimal grid.
 TEST(WriteAtoms, CoordinatesAreWhatPrintfWrites) {
   std::vector<double> values = {0.5078125, -0.5078125, 999999.999999, -1e6,      0.0000005,
                                 0.0000015, 1.0000005,  0.729,         -2.609047, 123456.789012345,
@@ -206,10 +219,8 @@ TEST(WriteAtoms, CoordinatesAreWhatPrintfWrites) {
     };
     atoms.append(atom);
     char line[160];
-    auto shown = [](double v) { return std::fabs(v) < 5e-7 ? 0.0 : v; };
-    std::snprintf(line, sizeof line, "H  %f  %f  %f\r\n", shown(value), shown(-value),
-                  shown(value / 3));
-    expected += line;
+    std::snprintf(line, sizeof line, "H  %f  %f  %f\r\n", value, -value, value / 3);
+    expected += withoutMinusZero(line);
   }
   EXPECT_EQ(textOf(AtomFormat::kBlock, "", atoms), expected);
 }

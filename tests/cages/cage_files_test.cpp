@@ -1,6 +1,7 @@
 // The committed cage files: format, bond graph, geometry and symmetry.
 
 #include "cage_geometry.h"
+#include "carbon.h"
 
 #include <gtest/gtest.h>
 
@@ -20,44 +21,40 @@ struct CageCase {
   const char* name;
   int atoms;
   const char* group;
-  std::size_t groupOrder;
   int fusedPentagonBonds;  // bonds shared by two pentagons: none in IPR cages
+  const char* recipe;      // "GOLDBERG(1, 1)", "SPIRAL(1, 7, ...)"
+  const char* use;
 };
 
-// The menu's twelve (Goldberg (h, k) cages have N = 20(h² + hk + k²)), then the cages
-// built from their face spirals, with the isomers' point groups from Fowler and
-// Manolopoulos, An Atlas of Fullerenes.
+// Every shipped cage, from the table the program and the generator read.
 const CageCase cages[] = {
-    {"C60",       60,   "Ih",  120, 0},
-    {"C70",       70,   "D5h", 20,  0},
-    {"C80",       80,   "Ih",  120, 0},
-    {"C180",      180,  "Ih",  120, 0},
-    {"C240",      240,  "Ih",  120, 0},
-    {"C320",      320,  "Ih",  120, 0},
-    {"C500",      500,  "Ih",  120, 0},
-    {"C540",      540,  "Ih",  120, 0},
-    {"C720",      720,  "Ih",  120, 0},
-    {"C960",      960,  "Ih",  120, 0},
-    {"C980",      980,  "Ih",  120, 0},
-    {"C1280",     1280, "Ih",  120, 0},
-    {"C82-9",     82,   "C2v", 4,   0},
-    {"C82-7",     82,   "C3v", 6,   0},
-    {"C82-6",     82,   "Cs",  2,   0},
-    {"C84-23",    84,   "D2d", 8,   0},
-    {"C84-22",    84,   "D2",  4,   0},
-    {"C80-6",     80,   "D5h", 20,  0},
-    {"C78-5",     78,   "D3h", 12,  0},
-    {"C76-1",     76,   "D2",  4,   0},
-    {"C74-1",     74,   "D3h", 12,  0},
-    {"C72-1",     72,   "D6d", 24,  0},
-    {"C68-6140",  68,   "D3",  6,   3},
-    {"C66-4348",  66,   "C2v", 4,   2},
-    {"C72-10611", 72,   "D2",  4,   2},
+#define CAGE(label, isomer, menu, atoms, group, ipr, fused, closed, recipe, use) \
+  {label, atoms, #group, fused, #recipe, use},
+#include "shipped_cages.def"
+#undef CAGE
 };
+
+// The order of each point group the shipped cages have.
+std::size_t orderOf(const std::string& group) {
+  static const std::map<std::string, std::size_t> orders{
+      {"Ih",  120},
+      {"D6d", 24 },
+      {"D5h", 20 },
+      {"D3h", 12 },
+      {"D2d", 8  },
+      {"C3v", 6  },
+      {"D3",  6  },
+      {"C2v", 4  },
+      {"D2",  4  },
+      {"Cs",  2  },
+      {"C1",  1  }
+  };
+  return orders.at(group);
+}
 
 void PrintTo(const CageCase& c, std::ostream* out) { *out << c.name; }
 
-const double bondCutoff = 1.6;  // Å
+const double bondCutoff = kBondCutoff;
 
 std::filesystem::path fileOf(const CageCase& c) {
   return inputDir / (std::string(c.name) + ".inp");
@@ -124,7 +121,7 @@ TEST_P(CageFile, HasRealisticBondsAndNoCloseContacts) {
 
 TEST_P(CageFile, HasItsPointGroupInStandardOrientation) {
   const auto group = pointGroup(GetParam().group);
-  ASSERT_EQ(group.size(), GetParam().groupOrder);
+  ASSERT_EQ(group.size(), orderOf(GetParam().group));
   EXPECT_LT(symmetryError(atoms, group), 1e-5);
 }
 
@@ -305,7 +302,7 @@ TEST_P(GraphiteLimit, FaceCentreBondsApproachGraphitesBond) {
   ASSERT_GE(hexagons.size(), 20u);
   for (const auto& h : hexagons)
     for (std::size_t k = 0; k < 6; ++k)
-      EXPECT_NEAR(norm(atoms[h[k]] - atoms[h[(k + 1) % 6]]), 1.4226, GetParam().tolerance)
+      EXPECT_NEAR(norm(atoms[h[k]] - atoms[h[(k + 1) % 6]]), kGraphiteBond, GetParam().tolerance)
           << h[k] + 1 << "-" << h[(k + 1) % 6] + 1;
 }
 
@@ -322,6 +319,60 @@ INSTANTIATE_TEST_SUITE_P(LargeCages, GraphiteLimit,
                                            FaceCentreCase{"C980", 0.005},
                                            FaceCentreCase{"C1280", 0.005}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The rows of doc/cages.md's tables whose first cell is text: cell texts by that cell, with
+// backticks dropped.
+std::map<std::string, std::vector<std::string>> documentRows(const std::string& header) {
+  std::map<std::string, std::vector<std::string>> rows;
+  std::istringstream document(readText(CAGE_DOCUMENT));
+  bool inTable = false;
+  for (std::string line; std::getline(document, line);) {
+    if (line.rfind("|", 0) != 0) {
+      inTable = false;
+      continue;
+    }
+    if (line.rfind(header, 0) == 0) inTable = true;
+    if (!inTable || line.rfind("|-", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::istringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) {
+      cell.erase(std::remove(cell.begin(), cell.end(), '`'), cell.end());
+      const auto first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+      cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+    }
+    rows[cells.front()] = cells;
+  }
+  return rows;
+}
+
+// "SPIRAL(1, 7, 9)" as doc/cages.md writes the spiral: "1 7 9".
+std::string spiralText(std::string recipe) {
+  recipe = recipe.substr(recipe.find('(') + 1);
+  recipe.erase(recipe.find(')'));
+  recipe.erase(std::remove(recipe.begin(), recipe.end(), ','), recipe.end());
+  return recipe;
+}
+
+// The document shows each cage built from a spiral as the table has it, and the measured
+// bonds of every shipped cage.
+TEST(CageDocument, AgreesWithTheCageTable) {
+  const auto spirals = documentRows("| label | isomer | group | IPR | canonical spiral |");
+  const auto bonds = documentRows("| cage | N |");
+  std::size_t spiralCages = 0;
+  for (const CageCase& c : cages) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(bonds.count(c.name), 1u) << "no row in the tables of bonds";
+    if (std::string(c.recipe).rfind("SPIRAL(", 0) != 0) continue;
+    ++spiralCages;
+    ASSERT_EQ(spirals.count(c.name), 1u) << "no row in the table of cages built from spirals";
+    const std::vector<std::string>& row = spirals.at(c.name);
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[2], c.group);
+    EXPECT_EQ(row[4], spiralText(c.recipe));
+    EXPECT_EQ(row[5], c.use);
+  }
+  EXPECT_EQ(spirals.size(), spiralCages + 1);  // and the header
+}
 
 }  // namespace
 }  // namespace cagetest

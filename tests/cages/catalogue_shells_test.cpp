@@ -11,9 +11,10 @@
 
 #include "cage_catalogue.h"
 #include "cage_geometry.h"
+#include "carbon.h"
 
-// Found by argument-dependent lookup, so beside CageDescription: a case's name.
-void PrintTo(const CageDescription& cage, std::ostream* out) { *out << cage.label; }
+// Found by argument-dependent lookup, so beside CageEntry: a case's name.
+void PrintTo(const CageEntry& cage, std::ostream* out) { *out << cage.cageLabel; }
 
 namespace {
 
@@ -31,23 +32,21 @@ std::vector<double> huckelLevels(const std::vector<std::vector<int>>& graph) {
   return levels;
 }
 
-class Shells : public testing::TestWithParam<CageDescription> {};
+class Shells : public testing::TestWithParam<CageEntry> {};
 
 TEST_P(Shells, AreClosedWhereTheListSaysSo) {
-  const CageDescription& cage = GetParam();
+  const CageEntry& cage = GetParam();
   const std::vector<cagetest::Point> atoms =
-      cagetest::readAtoms(std::string(CAGE_DIR) + "/" + cage.label + ".inp");
-  const std::vector<double> levels = huckelLevels(cagetest::bondGraph(atoms, 1.6));
+      cagetest::readAtoms(std::string(CAGE_DIR) + "/" + cage.cageLabel + ".inp");
+  const std::vector<double> levels = huckelLevels(cagetest::bondGraph(atoms, kBondCutoff));
   const std::size_t occupied = atoms.size() / 2;  // one pi electron per carbon, two per level
   const double gap = levels[occupied - 1] - levels[occupied];
-  EXPECT_EQ(gap > 1e-6, cage.closedShell) << cage.label << ": HOMO-LUMO gap " << gap;
+  EXPECT_EQ(gap > 1e-6, cage.closedShell) << cage.cageLabel << ": HOMO-LUMO gap " << gap;
 }
 
-INSTANTIATE_TEST_SUITE_P(ListedCages, Shells,
-                         testing::ValuesIn(kCageDescriptions,
-                                           kCageDescriptions + kCageDescriptionCount),
-                         [](const testing::TestParamInfo<CageDescription>& info) {
-                           std::string name = info.param.label;
+INSTANTIATE_TEST_SUITE_P(ListedCages, Shells, testing::ValuesIn(kCageCatalogue),
+                         [](const testing::TestParamInfo<CageEntry>& info) {
+                           std::string name = info.param.cageLabel;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

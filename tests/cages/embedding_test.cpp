@@ -1,9 +1,9 @@
 // Topological coordinates: the starting geometry of a cage built from its spiral.
 
 #include "builders.h"
-#include "catalogue.h"
 #include "forcefield.h"
 #include "point_group.h"
+#include "shipped.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST_P(TopologicalCoordinates, HaveGraphitesMeanBond) {
   double sum = 0.0;
   const std::vector<Bond> all = bonds(cage);
   for (const Bond& b : all) sum += (cage.atoms[b[0]] - cage.atoms[b[1]]).norm();
-  EXPECT_NEAR(sum / all.size(), parameters::graphiteBond, 1e-9);
+  EXPECT_NEAR(sum / all.size(), kGraphiteBond, 1e-9);
 }
 
 // Every atom's neighbours run counter-clockwise seen from outside: most atoms stand out

@@ -2,6 +2,7 @@
 
 #include "forcefield.h"
 #include "builders.h"
+#include "shipped.h"
 #include "symmetry.h"
 
 #include <gtest/gtest.h>

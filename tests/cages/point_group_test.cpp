@@ -4,6 +4,7 @@
 #include "builders.h"
 #include "cage_geometry.h"
 #include "relax.h"
+#include "shipped.h"
 #include "symmetry.h"
 
 #include <gtest/gtest.h>

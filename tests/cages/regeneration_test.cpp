@@ -2,7 +2,7 @@
 
 #include "builders.h"
 #include "cage_geometry.h"
-#include "catalogue.h"
+#include "shipped.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "spiral.h"
 #include "builders.h"
-#include "catalogue.h"
+#include "shipped.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@ Exit status 0 when every cage passes, 1 when one fails, 77 (skipped) without xtb
 
 import math
 import os
+import re
 import resource
 import shutil
 import subprocess
@@ -28,12 +29,16 @@ RMS_MOVE_LIMIT = 0.05       # Å
 RADIUS_CHANGE_LIMIT = 0.5   # %
 SKIPPED = 77
 BOND_RANGE = (1.35, 1.50)  # Å
-CAGES = ["C60", "C70", "C80", "C180", "C240", "C320", "C500", "C540",
-         "C720", "C960", "C980", "C1280",
-         "C82-9", "C82-7", "C82-6", "C84-23", "C84-22", "C80-6", "C78-5", "C76-1",
-         "C74-1", "C72-1", "C68-6140", "C66-4348", "C72-10611"]
+# The shipped cage table, whose rows start CAGE("label", ...).
+CAGE_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                          "..", "..", "src", "cages", "shipped_cages.def")
 GFN2_CAGES = ["C60", "C70", "C80"]
 BOND_CUTOFF = 1.6  # Å
+
+
+def shipped_cages():
+    with open(CAGE_TABLE, encoding="utf-8") as table:
+        return re.findall(r'^CAGE\("([^"]+)"', table.read(), re.MULTILINE)
 
 
 def read_cage(path):
@@ -174,7 +179,7 @@ def main():
         print("SKIPPED: xtb is not installed (apt-get install xtb); no independent relaxation")
         return SKIPPED
     cage_dir = sys.argv[1]
-    cages = sys.argv[2:] or CAGES
+    cages = sys.argv[2:] or shipped_cages()
     print("cage      method  RMS (Å)  max (Å) radius %  released   5-6/6-6 before   "
           "5-6/6-6 after   bonds after   time\n" + " " * 39
           + "(kcal/mol)   (Å)              (Å)              (Å)")

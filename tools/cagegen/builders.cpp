@@ -114,8 +114,10 @@ Cage leapfrog(const Triangulation& surface, double t, std::string name, PointGro
 
 Cage onSphere(Cage cage) {
   const double pi = std::acos(-1.0);
-  const double graphiteBond = 1.42;  // Å
-  const double areaPerAtom = 3.0 * std::sqrt(3.0) / 4.0 * graphiteBond * graphiteBond;
+  // Only the start of the relaxation, which sets the bonds: a round bond, kept because the
+  // committed files were relaxed from it (to the last digit, the minimum depends on the start).
+  const double startingBond = 1.42;  // Å
+  const double areaPerAtom = 3.0 * std::sqrt(3.0) / 4.0 * startingBond * startingBond;
   const double radius = std::sqrt(cage.atoms.size() * areaPerAtom / (4.0 * pi));
   for (Vec3& a : cage.atoms) a = radius * a.normalized();
   return cage;
@@ -201,12 +203,6 @@ Cage c70() {
   }
   std::string name = carbonName(atoms.size());
   return makeCage(std::move(name), PointGroup::D5h, std::move(atoms), bondList);
-}
-
-std::vector<Cage> startingCages() {
-  return {goldberg(1, 1), c70(),          goldberg(2, 0), goldberg(3, 0),
-          goldberg(2, 2), goldberg(4, 0), goldberg(5, 0), goldberg(3, 3),
-          goldberg(6, 0), goldberg(4, 4), goldberg(7, 0), goldberg(8, 0)};
 }
 
 Cage spiralCage(std::string name, const Spiral& spiral) {

@@ -37,9 +37,6 @@ Cage goldberg(int h, int k);
 // the halves; one of its two-fold axes lies along x.
 Cage c70();
 
-// The twelve cages in menu order, at their starting geometries.
-std::vector<Cage> startingCages();
-
 // The cage a spiral winds up into, at its topological coordinates (embedding.h), its group
 // not yet known (C1). Throws std::invalid_argument if the spiral does not close.
 Cage spiralCage(std::string name, const Spiral& spiral);

@@ -29,7 +29,7 @@ std::vector<Vec3> topologicalCoordinates(const std::vector<std::array<int, 3>>& 
   double bondSum = 0.0;
   for (int i = 0; i < n; ++i)
     for (int j : neighbours[i]) bondSum += (atoms[i] - atoms[j]).norm();
-  const double scale = parameters::graphiteBond * 3.0 * n / bondSum;
+  const double scale = kGraphiteBond * 3.0 * n / bondSum;
   for (Vec3& a : atoms) a *= scale;
   return atoms;
 }

@@ -120,7 +120,7 @@ ForceField::ForceField(const Cage& cage, const BondLengthModel& model)
   const std::vector<double> order = piBondOrders(cage);
   for (std::size_t k = 0; k < bondList.size(); ++k)
     stretches_.push_back({bondList[k][0], bondList[k][1],
-                          graphiteBond + model.slope * (grapheneBondOrder - order[k]),
+                          kGraphiteBond + model.slope * (grapheneBondOrder - order[k]),
                           stiffnessBase + stiffnessPerOrder * order[k]});
   for (int i = 0; i < static_cast<int>(cage.atoms.size()); ++i) {
     const auto& n = cage.neighbours[i];

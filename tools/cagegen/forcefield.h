@@ -37,6 +37,8 @@
 
 #include "cage.h"
 
+#include "carbon.h"
+
 #include <Eigen/Core>
 
 #include <vector>
@@ -44,7 +46,6 @@
 namespace cagegen {
 
 namespace parameters {
-inline constexpr double graphiteBond = 1.4226;      // Å
 inline constexpr double c60Bond56 = 1.458;          // Å
 inline constexpr double c60Bond66 = 1.401;          // Å
 inline constexpr double stiffnessBase = 500.0;      // N/m

@@ -5,7 +5,7 @@
 //
 // The first form writes OUTPUT_DIR/C60.inp ... OUTPUT_DIR/C1280.inp, the twelve cages of the
 // menu, and OUTPUT_DIR/C82-9.inp ... for the cages built from their face spirals
-// (catalogue.h), creating OUTPUT_DIR if needed, and, if SVG_PATH is given, the gallery
+// (shipped.h), creating OUTPUT_DIR if needed, and, if SVG_PATH is given, the gallery
 // picture there. Prints one line per cage: its group, bonds, radii and the time it took;
 // then the time for all of them. The files are the same, byte for byte, on every run.
 // From the source tree:  build/tools/cagegen/cagegen Input doc/cages.svg
@@ -20,10 +20,10 @@
 // fails its checks, or a file cannot be written, 2 on wrong usage.
 
 #include "builders.h"
-#include "catalogue.h"
 #include "gallery.h"
 #include "output.h"
 #include "relax.h"
+#include "shipped.h"
 #include "spiral.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include "six_decimals.h"
 #include "symmetry.h"
 
 #include <algorithm>
@@ -12,9 +13,8 @@ namespace cagegen {
 
 std::string coordinate(double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.6f", value);
-  const std::string s = text;
-  return s == "-0.000000" ? "0.000000" : s;
+  std::snprintf(text, sizeof text, "%.6f", withoutNegativeZero(value));
+  return text;
 }
 
 std::string cageFileText(const Cage& cage) {

@@ -1,15 +1,12 @@
-// The cages built from their face spirals, beside the twelve of the menu (builders.h): the
-// isomers that endohedral chemistry uses, with their canonical spirals and point groups from
-// Fowler and Manolopoulos, An Atlas of Fullerenes.
-#ifndef ENDOHEDRAL_CAGEGEN_CATALOGUE_H
-#define ENDOHEDRAL_CAGEGEN_CATALOGUE_H
+// A cage built from its face spiral: wound up, relaxed, put in its standard frame and checked.
+#ifndef ENDOHEDRAL_CAGEGEN_FROM_SPIRAL_H
+#define ENDOHEDRAL_CAGEGEN_FROM_SPIRAL_H
 
 #include "cage.h"
 #include "relax.h"
 #include "spiral.h"
 
 #include <string>
-#include <vector>
 
 namespace cagegen {
 
@@ -18,9 +15,6 @@ struct SpiralCage {
   Spiral spiral;      // canonical
   PointGroup group;
 };
-
-// In the order the generator writes them, after the twelve.
-const std::vector<SpiralCage>& spiralCages();
 
 struct Built {
   Cage cage;

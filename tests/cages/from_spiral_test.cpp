@@ -1,10 +1,11 @@
 // The cages built from spirals: one model with the twelve, and the committed files checked
 // against their recipes.
 
-#include "catalogue.h"
 #include "bondorder.h"
 #include "cage_geometry.h"
+#include "carbon.h"
 #include "point_group.h"
+#include "shipped.h"
 #include "symmetry.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ std::vector<Vec3> readCage(const std::string& label) {
 
 Cage cageFromFile(const std::string& label) {
   std::vector<Vec3> atoms = readCage(label);
-  const std::vector<Bond> found = bondsWithin(atoms, 1.6);
+  const std::vector<Bond> found = bondsWithin(atoms, kBondCutoff);
   return makeCage(label, PointGroup::C1, std::move(atoms), found);
 }
 

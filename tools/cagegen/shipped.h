@@ -1,0 +1,22 @@
+// The cages the generator writes: every row of the shipped cage table
+// (shipped_cages.def), the menu's first, each with the recipe it is built by.
+#ifndef ENDOHEDRAL_CAGEGEN_SHIPPED_H
+#define ENDOHEDRAL_CAGEGEN_SHIPPED_H
+
+#include "cage.h"
+#include "from_spiral.h"
+
+#include <vector>
+
+namespace cagegen {
+
+// The cages built from the icosahedron or C60 (the menu's), at their starting geometries,
+// in the table's order.
+std::vector<Cage> startingCages();
+
+// The cages built from their canonical face spirals, in the table's order, after the others.
+const std::vector<SpiralCage>& spiralCages();
+
+}  // namespace cagegen
+
+#endif
