@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "structure_file.h"
+#include "menu_structure_file.h"
 #include "text_conversion.h"
 
 namespace {

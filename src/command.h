@@ -3,7 +3,7 @@
 #ifndef ENDOHEDRAL_COMMAND_H
 #define ENDOHEDRAL_COMMAND_H
 
-#include "command_line.h"
+#include "options.h"
 #include "report.h"
 
 constexpr int kWrongCommandLine = 2;  // the exit status of a command line that cannot be run

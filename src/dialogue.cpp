@@ -1,11 +1,13 @@
+// The menu's two questions, their answers read as the console types them, and
+// the structure file they ask for.
 #include "dialogue.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "cage_catalogue.h"
+#include "menu_structure_file.h"
 #include "report.h"
-#include "structure_file.h"
 
 const char kMenuText[] =
     "Choose C number of Fllerene \n"
@@ -81,35 +83,35 @@ SymbolAnswer readGuestSymbol(std::FILE* input, char (&symbol)[kSymbolBufferSize]
   return hasNul ? SymbolAnswer::kHasNul : SymbolAnswer::kRead;
 }
 
-const CageEntry* chosenCage(const MenuAnswer& menu) {
+const CageEntry* chosenCage(const MenuAnswer& menu, Message& message) {
   if (!menu.hasDigits) {
-    reportError("no menu number given (choose 1 to %d)", kCageCount);
+    setMessage(message, "no menu number given (choose 1 to %d)", kCageCount);
     return nullptr;
   }
   if (!menu.fitsInt32) {
-    reportError("menu number out of range (choose 1 to %d)", kCageCount);
+    setMessage(message, "menu number out of range (choose 1 to %d)", kCageCount);
     return nullptr;
   }
   const CageEntry* cage = findCage(menu.value);
   if (cage == nullptr) {
-    reportError("no cage with menu number %d (choose 1 to %d)", static_cast<int>(menu.value),
-                kCageCount);
+    setMessage(message, "no cage with menu number %d (choose 1 to %d)",
+               static_cast<int>(menu.value), kCageCount);
   }
   return cage;
 }
 
-bool isUsable(SymbolAnswer symbol) {
+bool isUsable(SymbolAnswer symbol, Message& message) {
   switch (symbol) {
     case SymbolAnswer::kRead:
       return true;
     case SymbolAnswer::kMissing:
-      reportError("no guest symbol given");
+      setMessage(message, "no guest symbol given");
       return false;
     case SymbolAnswer::kTooLong:
-      reportError("guest symbol longer than %d characters", kSymbolBufferSize - 1);
+      setMessage(message, "guest symbol longer than %d characters", kSymbolBufferSize - 1);
       return false;
     case SymbolAnswer::kHasNul:
-      reportError("guest symbol contains a NUL byte");
+      setMessage(message, "guest symbol contains a NUL byte");
       return false;
   }
   return false;
@@ -130,12 +132,16 @@ DialogueOutcome runDialogueForOutcome(std::FILE* input, std::FILE* output) {
   prompt(kSymbolPrompt, output);
   const SymbolAnswer symbolAnswer = readGuestSymbol(input, outcome.guestSymbol);
 
-  const CageEntry* cage = chosenCage(menu);
-  if (cage == nullptr || !isUsable(symbolAnswer)) return outcome;
-  if (writeStructureFile(cage->cageFilePath, cage->structureFileName, outcome.guestSymbol)) {
-    outcome.exitStatus = EXIT_SUCCESS;
-    outcome.writtenCage = cage;
+  Message message;
+  const CageEntry* cage = chosenCage(menu, message);
+  if (cage == nullptr || !isUsable(symbolAnswer, message) ||
+      !writeStructureFile(cage->cageFilePath, cage->structureFileName, outcome.guestSymbol,
+                          message)) {
+    report(message);
+    return outcome;
   }
+  outcome.exitStatus = EXIT_SUCCESS;
+  outcome.writtenCage = cage;
   return outcome;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "cage_catalogue.h"
-#include "structure_file.h"
+#include "menu_structure_file.h"
 
 // The texts the dialogue prints, in order: the menu, then one prompt per answer.
 extern const char kMenuText[];

@@ -1,7 +1,8 @@
+// The program's entry: the menu without arguments, the command line with them.
 #include "command.h"
-#include "command_line.h"
-#include "console_outcome.h"
-#include "file_system.h"
+#include "double_click.h"
+#include "options.h"
+#include "program_arguments.h"
 #include "report.h"
 
 // Without arguments the program asks its two questions at the console; with

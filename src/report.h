@@ -1,25 +1,15 @@
-// The program's one way of telling the user that something failed.
+// What went wrong, and the program's one way of telling the user: the lower
+// layers fill a Message and return false; only the top (the dialogue, the
+// command) reports it.
 #ifndef ENDOHEDRAL_REPORT_H
 #define ENDOHEDRAL_REPORT_H
 
 #include <cstddef>
 
-// Writes "endohedral: ", the formatted message and a line end to standard error.
-#if defined(__GNUC__)
-__attribute__((format(printf, 1, 2)))
-#endif
-void reportError(const char* format, ...);
+#include "path_size.h"
 
-// Reports that the file at path failed, and the system's reason for error.
-void reportFileError(const char* path, int error);
-
-// A count as the printf of every C runtime takes it, with %lu: Windows' msvcrt
-// knows no %zu.
-inline unsigned long printedCount(std::size_t count) { return static_cast<unsigned long>(count); }
-
-// What went wrong, said by a part of the program that does not print, for the
-// part that reports it.
-constexpr std::size_t kMessageSize = 1024;
+// Room for the longest message: two paths and the words around them.
+constexpr std::size_t kMessageSize = 3 * kPathSize;
 struct Message {
   char text[kMessageSize] = "";
 };
@@ -29,5 +19,15 @@ struct Message {
 __attribute__((format(printf, 2, 3)))
 #endif
 void setMessage(Message& message, const char* format, ...);
+
+// Says that the file at path failed, and the system's reason for error.
+void setFileMessage(Message& message, const char* path, int error);
+
+// Writes "endohedral: ", the message and a line end to standard error.
+void report(const Message& message);
+
+// A count as the printf of every C runtime takes it, with %lu: Windows' msvcrt
+// knows no %zu.
+inline unsigned long printedCount(std::size_t count) { return static_cast<unsigned long>(count); }
 
 #endif

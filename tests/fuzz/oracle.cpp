@@ -10,7 +10,7 @@
 
 #include "dialogue.h"
 #include "fixture_directory.h"
-#include "structure_file.h"
+#include "menu_structure_file.h"
 #include "workspace.h"
 
 namespace {
@@ -134,7 +134,8 @@ std::string checkCopy(const std::string& cage) {
   directory.workspace.writeFile("Input/fuzz.inp", cage);
   std::set<std::string> before = directory.fixtures;
   before.insert("Input/fuzz.inp");
-  const bool written = writeStructureFile("Input\\fuzz.inp", "fuzz.xyz", kCopyGuest);
+  Message message;
+  const bool written = writeStructureFile("Input\\fuzz.inp", "fuzz.xyz", kCopyGuest, message);
   std::string fault;
   if (isUtf16(cage)) {
     fault = written ? "a UTF-16 cage was copied" : judgeFixtureFiles(before, std::nullopt);
@@ -142,7 +143,7 @@ std::string checkCopy(const std::string& cage) {
     fault = written
                 ? judgeFixtureFiles(
                       before, ExpectedFile{"fuzz.xyz", guestLine(kCopyGuest) + referenceCopy(cage)})
-                : "writeStructureFile failed";
+                : std::string("writeStructureFile failed: ") + message.text;
   }
   directory.restore();
   return fault;

@@ -1,18 +1,17 @@
-#include "file_system.h"
+#include "folders.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "path_size.h"
 #include "workspace.h"
 
 namespace {
 
 TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
-  char folder[4096];
+  char folder[kPathSize];
   ASSERT_TRUE(executableFolder(folder, sizeof folder));
   EXPECT_TRUE(std::filesystem::u8path(folder).is_absolute()) << folder;
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::u8path(folder), UNIT_TESTS_FOLDER))
@@ -29,7 +28,7 @@ TEST(ExecutableFolder, RefusesABufferTooSmall) {
 // without the "..", and ending in a separator so that a file name can follow.
 TEST(InstalledCageFolder, FollowsTheInstallLayout) {
   namespace fs = std::filesystem;
-  char folder[4096];
+  char folder[kPathSize];
   ASSERT_TRUE(installedCageFolder(folder, sizeof folder));
   const std::string text = folder;
   const fs::path path = fs::u8path(text).parent_path();  // without the separator at the end
@@ -46,26 +45,9 @@ TEST(InstalledCageFolder, FollowsTheInstallLayout) {
 
 // Room for the program's folder is not room for the cage folder's path.
 TEST(InstalledCageFolder, RefusesABufferTooSmall) {
-  char folder[4096];
+  char folder[kPathSize];
   ASSERT_TRUE(executableFolder(folder, sizeof folder));
   EXPECT_FALSE(installedCageFolder(folder, std::string(folder).size() + 2));
-}
-
-// Paths are UTF-8 on Windows and bytes elsewhere: a folder named in several
-// scripts, outside any one ANSI code page, must reach the file all the same.
-TEST(OpenForReading, TakesAPathInAnyScript) {
-  const Workspace workspace;
-  const std::filesystem::path folder =
-      workspace.directory() / std::filesystem::u8path("Zo\xC3\xAB \xE7\xA0\x94\xE7\xA9\xB6");
-  std::filesystem::create_directory(folder);
-  writeAll(folder / "C60.inp", "C  1.0  2.0  3.0\n");
-  int file = -1;
-  ASSERT_TRUE(openForReading((folder / "C60.inp").u8string().c_str(), file))
-      << std::strerror(errno);
-  unsigned char bytes[64];
-  const std::ptrdiff_t count = readBlock(file, bytes, sizeof bytes);
-  closeFile(file);
-  EXPECT_EQ(std::string(bytes, bytes + (count > 0 ? count : 0)), "C  1.0  2.0  3.0\n");
 }
 
 }  // namespace

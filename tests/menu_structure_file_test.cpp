@@ -1,4 +1,4 @@
-#include "structure_file.h"
+#include "menu_structure_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,18 @@
 // The dialogue as a double-click starts it on Windows: on a console of its own,
 // which closes when the program ends. There the program says what it wrote and
 // waits for Enter, so that the outcome, good or bad, can be read.
-#ifndef ENDOHEDRAL_CONSOLE_OUTCOME_H
-#define ENDOHEDRAL_CONSOLE_OUTCOME_H
+#ifndef ENDOHEDRAL_DOUBLE_CLICK_H
+#define ENDOHEDRAL_DOUBLE_CLICK_H
 
 #include <cstddef>
 #include <cstdio>
 
+#include "path_size.h"
+
 extern const char kPressEnterText[];
 
 // Room for the written line: the guest symbol, the folder and the words.
-constexpr std::size_t kWrittenLineSize = 3 * 4096;
+constexpr std::size_t kWrittenLineSize = 3 * kPathSize;
 
 // Writes into line, a buffer of size bytes, what a run wrote, for example
 // "Wrote C60.xyz (Na@C60, 61 atoms) in C:\Users\zoe\Documents\cages." Returns

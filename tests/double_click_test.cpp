@@ -1,6 +1,6 @@
 // What a double-clicked program shows before its console closes, and how it
 // waits for Enter.
-#include "console_outcome.h"
+#include "double_click.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "case_name.h"
-#include "file_system.h"
+#include "console.h"
 #include "workspace.h"
 
 namespace {

@@ -1,20 +1,20 @@
-#include "console_outcome.h"
+// The menu as the program starts it, and what a double-click shows at its end.
+#include "double_click.h"
 
 #include <cstdio>
 
+#include "console.h"
 #include "dialogue.h"
-#include "file_system.h"
+#include "file_io.h"
+#include "folders.h"
 
 const char kPressEnterText[] = "Press Enter to close.";
 
 namespace {
 
-// The longest working folder shown.
-constexpr std::size_t kFolderSize = 4096;
-
 // Shows the written file, when the system tells where it is.
 void showWrittenFile(const DialogueOutcome& outcome) {
-  static char folder[kFolderSize];
+  static char folder[kPathSize];
   static char line[kWrittenLineSize];
   const char* fileName = outcome.writtenCage->structureFileName;
   const long atoms = countAtoms(fileName);
@@ -38,18 +38,17 @@ bool formatWrittenLine(char* line, std::size_t size, const char* structureFileNa
 long countAtoms(const char* path) {
   int file;
   if (!openForReading(path, file)) return -1;
-  unsigned char block[1 << 16];
+  Bytes text;
+  const bool read = readRestOfFile(file, text);
+  closeFile(file);
+  if (!read) return -1;
   long atoms = 0;
   bool atLineStart = true;
-  std::ptrdiff_t size;
-  while ((size = readBlock(file, block, sizeof block)) > 0) {
-    for (std::ptrdiff_t i = 0; i < size; ++i) {
-      if (atLineStart && block[i] != '\r' && block[i] != '\n') ++atoms;
-      atLineStart = block[i] == '\n';
-    }
+  for (const unsigned char c : text) {
+    if (atLineStart && c != '\r' && c != '\n') ++atoms;
+    atLineStart = c == '\n';
   }
-  closeFile(file);
-  return size < 0 ? -1 : atoms;
+  return atoms;
 }
 
 void waitForEnter(std::FILE* input) {

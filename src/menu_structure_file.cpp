@@ -1,4 +1,5 @@
-#include "structure_file.h"
+// Copies a cage file behind the guest line, converting its text block by block.
+#include "menu_structure_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,8 +7,8 @@
 #include <cstring>
 
 #include "cage_file.h"
-#include "file_system.h"
-#include "report.h"
+#include "file_io.h"
+#include "new_file.h"
 #include "text_conversion.h"
 
 namespace {
@@ -73,37 +74,37 @@ CopyResult copyCageText(int cage, int structure) {
 }
 
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
-                        const char* guestSymbol) {
-  char path[kCagePathSize];
+                        const char* guestSymbol, Message& message) {
+  char path[kPathSize];
   int cage;
-  if (!openCageFile(cageFilePath, cage, path)) return false;
+  if (!openCageFile(cageFilePath, cage, path, message)) return false;
   // The first block is read before anything is created, so that a cage path
   // naming a directory, an unreadable file or UTF-16 text creates no file.
   const std::ptrdiff_t firstSize = readBlock(cage, cageBlock, kBlockSize);
   const TextStart start =
       textStartOf(cageBlock, firstSize < 0 ? 0 : static_cast<std::size_t>(firstSize));
   if (start.isUtf16) {
-    reportError("%s: %s", path, kUtf16Refusal);
+    setMessage(message, "%s: %s", path, kUtf16Refusal);
     closeFile(cage);
     return false;
   }
-  int structure;
+  NewFile structure;
   if (firstSize < 0 || !createNewFile(structureFileName, structure)) {
-    reportFileError(firstSize < 0 ? path : structureFileName, errno);
+    setFileMessage(message, firstSize < 0 ? path : structureFileName, errno);
     closeFile(cage);
     return false;
   }
-  const CopyResult copied =
-      copyBlocks(cage, firstSize, start.markLength, structure, putGuestLine(guestSymbol));
+  const CopyResult copied = copyBlocks(cage, firstSize, start.markLength, structure.descriptor,
+                                       putGuestLine(guestSymbol));
   const int error = errno;
   closeFile(cage);
   if (copied != CopyResult::kCopied) {
     discardNewFile(structure);
-    reportFileError(copied == CopyResult::kReadFailed ? path : structureFileName, error);
+    setFileMessage(message, copied == CopyResult::kReadFailed ? path : structureFileName, error);
     return false;
   }
   if (!replaceWithNewFile(structure, structureFileName)) {
-    reportFileError(structureFileName, errno);
+    setFileMessage(message, structureFileName, errno);
     return false;
   }
   return true;

@@ -1,8 +1,11 @@
-// Writes a structure file: the guest atom at the cage centre, then the cage file's text.
-#ifndef ENDOHEDRAL_STRUCTURE_FILE_H
-#define ENDOHEDRAL_STRUCTURE_FILE_H
+// The structure file the menu writes: the guest atom at the cage centre, then
+// the cage file's text.
+#ifndef ENDOHEDRAL_MENU_STRUCTURE_FILE_H
+#define ENDOHEDRAL_MENU_STRUCTURE_FILE_H
 
 #include <cstddef>
+
+#include "report.h"
 
 constexpr int kSymbolBufferSize = 256;  // a guest symbol of up to 255 characters and its NUL
 // The cage file is read in blocks of this size, each converted once into the
@@ -16,10 +19,10 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 // in UTF-16 is refused (textStartOf).
 // The file is written whole under a name of its own and then renamed over
 // structureFileName, so an earlier file of that name stays as it was until the
-// new one is complete. On failure reports one line on standard error and
-// returns false; structureFileName is then untouched.
+// new one is complete. On failure message says why and the result is false;
+// structureFileName is then untouched.
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
-                        const char* guestSymbol);
+                        const char* guestSymbol, Message& message);
 
 enum class CopyResult { kCopied, kReadFailed, kWriteFailed };
 

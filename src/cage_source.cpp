@@ -1,0 +1,96 @@
+// Cages and guests read from their labels, symbols and files.
+#include "cage_source.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "cage_file.h"
+#include "file_io.h"
+#include "placement.h"
+
+namespace {
+
+// Reads the atoms of the open file, named path in messages, and closes it.
+bool readAtomsAndClose(int file, const char* path, Atoms& atoms, Message& message) {
+  Bytes bytes;
+  const bool read = readRestOfFile(file, bytes);
+  const int error = errno;
+  closeFile(file);
+  if (!read) {
+    setFileMessage(message, path, error);
+    return false;
+  }
+  return readAtoms(bytes.data(), bytes.size(), path, atoms, message);
+}
+
+// A file's name without its folders and its extension: "H2O" for "mols/H2O.xyz".
+void setFileName(const char* path, char (&name)[kNameSize]) {
+  const char* base = path;
+  for (const char* c = path; *c != '\0'; ++c) {
+    if (*c == '/' || *c == '\\') base = c + 1;
+  }
+  const char* dot = std::strrchr(base, '.');
+  const std::size_t length =
+      dot != nullptr && dot != base ? static_cast<std::size_t>(dot - base) : std::strlen(base);
+  setName(base, length, name);
+}
+
+// Reads the atoms of the file at path; kNo when there is no such file.
+Found loadAtomFile(const char* path, Atoms& atoms, Origin& origin, Message& message) {
+  int file;
+  if (!openForReading(path, file)) {
+    if (errno == ENOENT || errno == ENOTDIR) return Found::kNo;
+    setFileMessage(message, path, errno);
+    return Found::kFailed;
+  }
+  if (!readAtomsAndClose(file, path, atoms, message)) return Found::kFailed;
+  setFileName(path, origin.name);
+  std::snprintf(origin.source, sizeof origin.source, "%s", path);
+  return Found::kYes;
+}
+
+}  // namespace
+
+void setName(const char* text, std::size_t length, char (&name)[kNameSize]) {
+  if (length >= kNameSize) length = kNameSize - 1;
+  for (std::size_t i = 0; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    name[i] = c < ' ' || c == 0x7F || c == '=' ? '_' : static_cast<char>(c);
+  }
+  name[length] = '\0';
+}
+
+Found loadShippedCage(const CageEntry& cage, Atoms& atoms, Origin& origin, Message& message) {
+  int file;
+  char path[kPathSize];
+  if (!openCageFile(cage.cageFilePath, file, path, message)) return Found::kFailed;
+  if (!readAtomsAndClose(file, path, atoms, message)) return Found::kFailed;
+  setName(cage.cageLabel, std::strlen(cage.cageLabel), origin.name);
+  origin.shipped = &cage;
+  std::snprintf(origin.source, sizeof origin.source, "%s", path);
+  return Found::kYes;
+}
+
+Found loadCage(const char* text, Atoms& atoms, Origin& origin, Message& message) {
+  const CageEntry* shipped = findCageByLabel(text);
+  if (shipped != nullptr) return loadShippedCage(*shipped, atoms, origin, message);
+  char labels[kNameSize];
+  if (cagesOfSize(text, labels, sizeof labels) > 1) return Found::kSeveral;
+  return loadAtomFile(text, atoms, origin, message);
+}
+
+Found loadGuest(const char* text, const Position& point, Atoms& atoms, Origin& origin,
+                Message& message) {
+  Atom atom;
+  if (standardAtomSymbol(text, std::strlen(text), atom.symbol)) {
+    atom.position = point;
+    setName(atom.symbol, std::strlen(atom.symbol), origin.name);
+    if (atoms.append(atom)) return Found::kYes;
+    setMessage(message, "out of memory");
+    return Found::kFailed;
+  }
+  const Found found = loadCage(text, atoms, origin, message);
+  if (found == Found::kYes) moveCentroidTo(atoms, point);
+  return found;
+}

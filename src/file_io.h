@@ -1,0 +1,28 @@
+// Reading and writing files through the C runtime's integer descriptors, on
+// every system. A call that fails leaves the reason in errno, for
+// failureReason (system_error.h). Paths are bytes on POSIX systems and UTF-8
+// on Windows.
+#ifndef ENDOHEDRAL_FILE_IO_H
+#define ENDOHEDRAL_FILE_IO_H
+
+#include <cstddef>
+
+#include "growing_array.h"
+
+// Opens an existing file for reading, as bytes. Returns false on failure.
+bool openForReading(const char* path, int& file);
+
+// Reads up to size bytes into buffer. Returns how many were read, 0 at the end
+// of the file, or -1 on failure.
+std::ptrdiff_t readBlock(int file, unsigned char* buffer, std::size_t size);
+
+// Writes all size bytes. Returns false on failure.
+bool writeBlock(int file, const unsigned char* bytes, std::size_t size);
+
+void closeFile(int file);
+
+// Appends the rest of the open file to bytes. Returns false on failure (errno
+// ENOMEM when memory runs out).
+bool readRestOfFile(int file, Bytes& bytes);
+
+#endif
