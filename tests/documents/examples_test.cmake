@@ -2,7 +2,8 @@
 # the shipped cages: each block of coordinate lines must begin the structure
 # file of one of the twelve cages with the block's guest, and each "Wrote ..."
 # line must count the atoms of the file it names. The README's command-line
-# session is left to the install test, which runs it as shown.
+# sessions, the indented blocks that open with "$ endohedral" and its arguments,
+# are left to the install test, which runs them as shown.
 #   cmake -DPROGRAM=<endohedral> -DCAGES=<Input folder> -DWORK=<scratch folder>
 #         -DDOCUMENTS=<file>|<file>... -P examples_test.cmake
 string(REPLACE "|" ";" DOCUMENTS "${DOCUMENTS}")
@@ -83,15 +84,18 @@ foreach(document IN LISTS DOCUMENTS)
   file(STRINGS ${document} lines)
   list(APPEND lines "")  # ends the last block
   set(block "")
-  set(session "")  # "paragraph", then "block", in the README's command-line session
+  set(indented FALSE)  # in an indented block
+  set(session FALSE)  # in a block that opens with "$ endohedral" and its arguments
   foreach(line IN LISTS lines)
     string(REPLACE "\\-" "-" line "${line}")  # the manual page's minus signs
-    if(line MATCHES "^A session \\(")
-      set(session paragraph)
-    elseif(session STREQUAL "paragraph" AND line MATCHES "^    ")
-      set(session block)
-    elseif(session STREQUAL "block" AND NOT line MATCHES "^(    .*)?$")
-      set(session "")
+    if(NOT line MATCHES "^    ")
+      set(indented FALSE)
+      set(session FALSE)
+    elseif(NOT indented)
+      set(indented TRUE)
+      if(line MATCHES "^    \\$ endohedral ")
+        set(session TRUE)
+      endif()
     endif()
     if(session)
       continue()

@@ -141,7 +141,8 @@ if(NOT status EQUAL 0 OR NOT differs EQUAL 0)
 endif()
 file(REMOVE_RECURSE ${work}/Input ${work}/C60.xyz)
 
-# The README's command-line session, run with the installed program as shown.
+# The README's sessions (the command line's and the menu's) and the commands it
+# shows writing a structure file, run with the installed program as shown.
 execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/readme_session.sh ${SOURCE_DIR}/README.md
   ${prefix}/bin ${WORK_DIR}/readme_session RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
 if(NOT status EQUAL 0)

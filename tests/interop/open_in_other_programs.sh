@@ -2,7 +2,8 @@
 # For every cage the program lists: writes Na@<cage> as standard XYZ in a
 # scratch folder with the README's command, runs the README's Open Babel
 # commands on it, each within a time limit, and checks what Open Babel and ASE
-# read; xtb (where installed) reads Na@C60 too.
+# read; xtb (where installed) reads Na@C60 too, and relaxes the carbon onion
+# C60@C240@C540 with the README's command, which raises the stack limits.
 #   open_in_other_programs.sh <endohedral> <source tree> <scratch folder>
 # Exit status 77 (skipped) when obabel or a Python with ASE is not installed.
 set -eu
@@ -42,6 +43,9 @@ writer=$(sed -n 's/^ *endohedral \(C60 Na -o Na_C60\.xyz\)$/\1/p' "$source_dir/R
   fail "README.md shows no single command 'endohedral C60 Na -o Na_C60.xyz'"
 recipe="'$program' $writer"
 conversions=$(sed -n 's/^ *\(obabel Na_C60\.xyz -as .*\)$/\1/p' "$source_dir/README.md")
+onion_relaxation=$(sed -n 's/^ *\(.*xtb onion\.xyz --gfnff --opt\)$/\1/p' "$source_dir/README.md")
+[ -n "$onion_relaxation" ] && [ "$(printf '%s\n' "$onion_relaxation" | wc -l)" -eq 1 ] ||
+  fail "README.md shows no single command that ends 'xtb onion.xyz --gfnff --opt'"
 for format in gjf orcainp pdb txt; do
   case $conversions in
     *"-o$format"*|*".$format"*) ;;
@@ -87,6 +91,20 @@ if command -v xtb > /dev/null; then
   (cd xtb && OMP_NUM_THREADS=1 timeout "$time_limit" xtb ../Na_C60.xyz --gfnff > out 2>&1) ||
     fail "xtb cannot read Na_C60.xyz: $(tail -5 xtb/out)"
   grep -q 'normal termination of xtb' xtb/out || fail "xtb did not end normally on Na_C60.xyz"
+  # The 840-atom onion overflows xtb's stacks at the usual limits; the README's
+  # command raises them. Two threads, so that OpenMP's threads' stacks count too.
+  mkdir onion
+  ln -s "$source_dir/Input" onion/Input
+  if (ulimit -s unlimited) 2> /dev/null; then
+    (cd onion && "$program" C240 C60 -o C60_C240.xyz && "$program" C540 C60_C240.xyz -o onion.xyz &&
+      [ "$(head -1 onion.xyz)" = 840 ] &&
+      OMP_NUM_THREADS=2 timeout "$time_limit" sh -c "$onion_relaxation" > out 2>&1) ||
+      fail "the README's '$onion_relaxation' failed on the onion (status $?): $(tail -5 onion/out)"
+    grep -q 'GEOMETRY OPTIMIZATION CONVERGED' onion/out && grep -q 'normal termination of xtb' onion/out ||
+      fail "xtb did not relax the onion: $(tail -5 onion/out)"
+  else
+    echo "the stack limit cannot be raised here (its hard limit is $(ulimit -H -s)): onion.xyz not relaxed by xtb"
+  fi
 else
   echo "xtb not found: Na_C60.xyz not read by xtb (apt-get install xtb)"
 fi
