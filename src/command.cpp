@@ -18,6 +18,8 @@ namespace {
 
 // Room for the title line: two names and the words around them.
 constexpr std::size_t kTitleSize = 4 * kNameSize + 64;
+// Room for the usage text, several times its length.
+constexpr std::size_t kUsageSize = 8192;
 
 // Where the guest goes: the point given, or the cage's centroid, to the six
 // decimals of the cage's coordinates.
@@ -192,9 +194,12 @@ int usageError(const Message& message) {
 
 int runCommand(const Options& options) {
   switch (options.action) {
-    case Action::kHelp:
-      std::fputs(kUsageText, stdout);
+    case Action::kHelp: {
+      static char usage[kUsageSize];
+      if (!formatUsage(usage, sizeof usage)) return EXIT_FAILURE;  // cannot be: the size is ample
+      std::fputs(usage, stdout);
       return flushStandardOutput(EXIT_SUCCESS);
+    }
     case Action::kVersion:
       std::printf("endohedral %s\n", ENDOHEDRAL_VERSION);
       return flushStandardOutput(EXIT_SUCCESS);

@@ -1,57 +1,12 @@
+// The command line's options, one row each, and the parser and usage text made
+// from them.
 #include "options.h"
 
+#include <cstdio>
 #include <cstring>
-
-const char kUsageText[] =
-    "Usage: endohedral [OPTIONS] CAGE [GUEST]\n"
-    "       endohedral --list | --help | --version\n"
-    "Writes an endohedral fullerene, GUEST inside CAGE, as standard XYZ.\n"
-    "Started without arguments, it asks for a cage and a guest instead.\n"
-    "\n"
-    "CAGE   a cage's label (C60, C70, ... C1280, as --list shows them, in any case)\n"
-    "       or an XYZ file holding a cage of your own\n"
-    "GUEST  an element symbol (H to Og, in any case) or X, a dummy atom;\n"
-    "       a cage's label (a cage inside the cage: C60@C240);\n"
-    "       or an XYZ file (a molecule, a cluster, an earlier output), placed by\n"
-    "       its centroid. Without GUEST: the empty cage.\n"
-    "\n"
-    "  --at X,Y,Z         put the guest at this point, in Angstrom, in the cage's\n"
-    "                     frame (default: the cage's centroid)\n"
-    "  -o, --output FILE  write FILE (default: standard output)\n"
-    "  --format xyz       standard XYZ: count, title, atoms; LF line ends (default)\n"
-    "  --format block     the atoms alone with CR LF line ends, as the menu writes them\n"
-    "  --list             list the cages\n"
-    "  --help, /?         show this help\n"
-    "  --version          show the version\n"
-    "\n"
-    "A guest atom outside the cage or closer than 1.5 Angstrom to a cage atom is\n"
-    "refused. Exit status: 0 written, 1 a file or a placement failed, 2 a wrong\n"
-    "command line.\n";
+#include <iterator>
 
 namespace {
-
-// An option's value: the rest of "--name=value", or the next argument.
-bool takeValue(const char* argument, const char* name, int count, char** arguments, int& at,
-               const char*& value, Message& message) {
-  const std::size_t length = std::strlen(name);
-  if (argument[length] == '=') {
-    value = argument + length + 1;
-    return true;
-  }
-  if (at + 1 >= count) {
-    setMessage(message, "option %s needs a value", name);
-    return false;
-  }
-  value = arguments[++at];
-  return true;
-}
-
-// Whether argument is the option name, alone or as "name=value".
-bool isOption(const char* argument, const char* name) {
-  const std::size_t length = std::strlen(name);
-  return std::strncmp(argument, name, length) == 0 &&
-         (argument[length] == '\0' || argument[length] == '=');
-}
 
 // "X,Y,Z": three coordinates and two commas, nothing else.
 bool readPoint(const char* text, Position& point) {
@@ -67,54 +22,187 @@ bool readPoint(const char* text, Position& point) {
   return true;
 }
 
-bool readFormat(const char* text, AtomFormat& format) {
-  if (std::strcmp(text, "xyz") == 0) {
-    format = AtomFormat::kXyz;
-  } else if (std::strcmp(text, "block") == 0) {
-    format = AtomFormat::kBlock;
+bool applyAt(const char*, const char* value, Options& options, Message& message) {
+  if (!readPoint(value, options.at)) {
+    setMessage(message, "--at '%s': expected X,Y,Z, three numbers in Angstrom", value);
+    return false;
+  }
+  options.placed = true;
+  return true;
+}
+
+bool applyOutput(const char* typed, const char* value, Options& options, Message& message) {
+  if (*value == '\0') {
+    setMessage(message, "%s needs a file name", typed);
+    return false;
+  }
+  options.output = value;
+  return true;
+}
+
+bool applyFormat(const char*, const char* value, Options& options, Message& message) {
+  if (std::strcmp(value, "xyz") == 0) {
+    options.format = AtomFormat::kXyz;
+  } else if (std::strcmp(value, "block") == 0) {
+    options.format = AtomFormat::kBlock;
   } else {
+    setMessage(message, "--format '%s': expected xyz or block", value);
     return false;
   }
   return true;
+}
+
+// Help wins over the version, which wins over the list.
+bool applyList(const char*, const char*, Options& options, Message&) {
+  if (options.action == Action::kBuild) options.action = Action::kList;
+  return true;
+}
+
+bool applyHelp(const char*, const char*, Options& options, Message&) {
+  options.action = Action::kHelp;
+  return true;
+}
+
+bool applyVersion(const char*, const char*, Options& options, Message&) {
+  if (options.action != Action::kHelp) options.action = Action::kVersion;
+  return true;
+}
+
+}  // namespace
+
+const OptionSpec kOptions[] = {
+    {"--at",      nullptr, nullptr, "X,Y,Z",
+     "put the guest at this point, in Angstrom, in the cage's\n"
+     "frame (default: the cage's centroid)",                                          applyAt     },
+    {"--output",  "-o",    nullptr, "FILE",  "write FILE (default: standard output)", applyOutput },
+    {"--format",  nullptr, nullptr, "xyz",
+     "standard XYZ: count, title, atoms; LF line ends (default)",                     applyFormat },
+    {"--format",  nullptr, nullptr, "block",
+     "the atoms alone with CR LF line ends, as the menu writes them",                 applyFormat },
+    {"--list",    nullptr, nullptr, nullptr, "list the cages",                        applyList   },
+    {"--help",    "-h",    "/?",    nullptr, "show this help",                        applyHelp   },
+    {"--version", nullptr, nullptr, nullptr, "show the version",                      applyVersion},
+};
+const std::size_t kOptionCount = std::size(kOptions);
+
+namespace {
+
+const char kUsageHead[] =
+    "Usage: endohedral [OPTIONS] CAGE [GUEST]\n"
+    "       endohedral --list | --help | --version\n"
+    "Writes an endohedral fullerene, GUEST inside CAGE, as standard XYZ.\n"
+    "Started without arguments, it asks for a cage and a guest instead.\n"
+    "\n"
+    "CAGE   a cage's label (C60, C70, ... C1280, as --list shows them, in any case)\n"
+    "       or an XYZ file holding a cage of your own\n"
+    "GUEST  an element symbol (H to Og, in any case) or X, a dummy atom;\n"
+    "       a cage's label (a cage inside the cage: C60@C240);\n"
+    "       or an XYZ file (a molecule, a cluster, an earlier output), placed by\n"
+    "       its centroid. Without GUEST: the empty cage.\n"
+    "\n";
+const char kUsageTail[] =
+    "\n"
+    "A guest atom outside the cage or closer than 1.5 Angstrom to a cage atom is\n"
+    "refused. Exit status: 0 written, 1 a file or a placement failed, 2 a wrong\n"
+    "command line.\n";
+
+// The column where an option's help starts.
+constexpr int kHelpColumn = 21;
+
+// Text written into a buffer of a fixed size; fits while nothing was cut.
+struct Writer {
+  char* text;
+  std::size_t size;
+  std::size_t used = 0;
+  bool fits = true;
+
+  // Writes length bytes of piece (all of it for -1), after blanks up to column
+  // (counted from the line's start) and at least minimum of them.
+  void put(const char* piece, int length = -1, int column = 0, int minimum = 0) {
+    const int lineStart = static_cast<int>(used - lineStartOffset());
+    const int blanks = column - lineStart > minimum ? column - lineStart : minimum;
+    const int added =
+        std::snprintf(text + used, size - used, "%*s%.*s", blanks, "",
+                      length < 0 ? static_cast<int>(std::strlen(piece)) : length, piece);
+    if (added < 0 || static_cast<std::size_t>(added) >= size - used) {
+      fits = false;
+      return;
+    }
+    used += static_cast<std::size_t>(added);
+  }
+
+  std::size_t lineStartOffset() const {
+    std::size_t at = used;
+    while (at > 0 && text[at - 1] != '\n') --at;
+    return at;
+  }
+};
+
+// "  -o, --output FILE  write FILE ...": the names and the value, then the help,
+// each of its lines at the help's column.
+void putOption(const OptionSpec& option, Writer& out) {
+  out.put("  ");
+  if (option.shortName != nullptr) {
+    out.put(option.shortName);
+    out.put(", ");
+  }
+  out.put(option.name);
+  if (option.value != nullptr) {
+    out.put(" ");
+    out.put(option.value);
+  }
+  if (option.otherName != nullptr) {
+    out.put(", ");
+    out.put(option.otherName);
+  }
+  for (const char* line = option.help;;) {
+    const char* end = std::strchr(line, '\n');
+    out.put(line, end != nullptr ? static_cast<int>(end - line) : -1, kHelpColumn, 2);
+    out.put("\n");
+    if (end == nullptr) return;
+    line = end + 1;
+  }
+}
+
+// Finds the row of the option that argument names: as a name, alone or as
+// "name=value" (then value is set), or as a short or other name, alone.
+const OptionSpec* findOption(const char* argument, const char*& value) {
+  for (const OptionSpec& option : kOptions) {
+    const std::size_t length = std::strlen(option.name);
+    if (std::strncmp(argument, option.name, length) == 0) {
+      if (argument[length] == '\0') return &option;
+      if (argument[length] == '=' && option.value != nullptr) {
+        value = argument + length + 1;
+        return &option;
+      }
+    }
+    if ((option.shortName != nullptr && std::strcmp(argument, option.shortName) == 0) ||
+        (option.otherName != nullptr && std::strcmp(argument, option.otherName) == 0)) {
+      return &option;
+    }
+  }
+  return nullptr;
 }
 
 // Reads one option at arguments[at], moving at past a value it takes.
 bool readOption(int count, char** arguments, int& at, Options& options, Message& message) {
   const char* argument = arguments[at];
   const char* value = nullptr;
-  if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0 ||
-      std::strcmp(argument, "/?") == 0) {
-    options.action = Action::kHelp;
-  } else if (std::strcmp(argument, "--version") == 0) {
-    if (options.action != Action::kHelp) options.action = Action::kVersion;
-  } else if (std::strcmp(argument, "--list") == 0) {
-    if (options.action == Action::kBuild) options.action = Action::kList;
-  } else if (isOption(argument, "--at")) {
-    if (!takeValue(argument, "--at", count, arguments, at, value, message)) return false;
-    if (!readPoint(value, options.at)) {
-      setMessage(message, "--at '%s': expected X,Y,Z, three numbers in Angstrom", value);
-      return false;
-    }
-    options.placed = true;
-  } else if (isOption(argument, "--output") || std::strcmp(argument, "-o") == 0) {
-    const char* name = argument[1] == 'o' ? "-o" : "--output";
-    if (!takeValue(argument, name, count, arguments, at, value, message)) return false;
-    if (*value == '\0') {
-      setMessage(message, "%s needs a file name", name);
-      return false;
-    }
-    options.output = value;
-  } else if (isOption(argument, "--format")) {
-    if (!takeValue(argument, "--format", count, arguments, at, value, message)) return false;
-    if (!readFormat(value, options.format)) {
-      setMessage(message, "--format '%s': expected xyz or block", value);
-      return false;
-    }
-  } else {
+  const OptionSpec* option = findOption(argument, value);
+  if (option == nullptr) {
     setMessage(message, "unknown option '%s'", argument);
     return false;
   }
-  return true;
+  // Named as typed, without a value after '='.
+  const char* typed = argument[1] == '-' ? option->name : argument;
+  if (option->value != nullptr && value == nullptr) {
+    if (at + 1 >= count) {
+      setMessage(message, "option %s needs a value", typed);
+      return false;
+    }
+    value = arguments[++at];
+  }
+  return option->apply(typed, value, options, message);
 }
 
 bool isOptionLike(const char* argument) {
@@ -122,6 +210,14 @@ bool isOptionLike(const char* argument) {
 }
 
 }  // namespace
+
+bool formatUsage(char* text, std::size_t size) {
+  Writer out{text, size};
+  out.put(kUsageHead);
+  for (const OptionSpec& option : kOptions) putOption(option, out);
+  out.put(kUsageTail);
+  return out.fits;
+}
 
 bool parseArguments(int count, char** arguments, Options& options, Message& message) {
   const char* names[2] = {nullptr, nullptr};

@@ -1,6 +1,9 @@
-// The command line: what its arguments ask for, and the usage text. No I/O.
-#ifndef ENDOHEDRAL_COMMAND_LINE_H
-#define ENDOHEDRAL_COMMAND_LINE_H
+// What the command line asks for: the table of its options, which both the
+// parser and the usage text read, and the parser. No I/O.
+#ifndef ENDOHEDRAL_OPTIONS_H
+#define ENDOHEDRAL_OPTIONS_H
+
+#include <cstddef>
 
 #include "report.h"
 #include "xyz.h"
@@ -17,8 +20,25 @@ struct Options {
   AtomFormat format = AtomFormat::kXyz;
 };
 
-// The help text --help prints.
-extern const char kUsageText[];
+// One row of the usage text, and the option it shows. A new option is one row
+// of kOptions; an option whose values each need a line of help (--format) has
+// a row for each, and the parser takes the first.
+struct OptionSpec {
+  const char* name;       // "--output": its value follows as the next argument or after '='
+  const char* shortName;  // "-o", shown before the name; its value is the next argument
+  const char* otherName;  // "/?", Windows' spelling, shown after the name
+  const char* value;      // the value's name in the usage text ("FILE"); nullptr: no value
+  const char* help;       // the usage text's words; '\n' goes on under them
+  // Applies the option, named as typed, with its value (nullptr for none).
+  bool (*apply)(const char* typed, const char* value, Options& options, Message& message);
+};
+
+extern const OptionSpec kOptions[];
+extern const std::size_t kOptionCount;
+
+// Writes the usage text --help prints into text, a buffer of size bytes.
+// Returns false when it does not fit.
+bool formatUsage(char* text, std::size_t size);
 
 // Reads the arguments after the program's name: options anywhere, "--" ending
 // them, then CAGE and an optional GUEST. --help and --version win over anything

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,7 +134,112 @@ INSTANTIATE_TEST_SUITE_P(
                   "--at '0,0,x': expected X,Y,Z, three numbers in Angstrom"},
         WrongCase{
             "UnknownFormat", {"--format", "pdb", "C60"}, "--format 'pdb': expected xyz or block"},
-        WrongCase{"ListWithACage", {"--list", "C60"}, "--list takes no CAGE or GUEST"}),
+        WrongCase{"ListWithACage", {"--list", "C60"}, "--list takes no CAGE or GUEST"},
+        WrongCase{"ShortNameWithEquals", {"-o=x.xyz", "C60"}, "unknown option '-o=x.xyz'"},
+        WrongCase{"ValueForAnOptionWithout", {"--list=all"}, "unknown option '--list=all'"},
+        WrongCase{"LongerName", {"--atom", "0,0,0", "C60"}, "unknown option '--atom'"},
+        WrongCase{"ValueMissingAtTheEnd", {"C60", "--format"}, "option --format needs a value"}),
+    CaseName());
+
+// The usage text shows each row of the table: its names, its value and its help,
+// at one column.
+TEST(Usage, ShowsEveryOptionOfTheTable) {
+  char usage[8192];
+  ASSERT_TRUE(formatUsage(usage, sizeof usage));
+  const std::string text = usage;
+  EXPECT_EQ(text.rfind("Usage: endohedral [OPTIONS] CAGE [GUEST]\n", 0), 0u);
+  for (const char* line :
+       {"\n  --at X,Y,Z         put the guest at this point, in Angstrom, in the cage's\n"
+        "                     frame (default: the cage's centroid)\n",
+        "\n  -o, --output FILE  write FILE (default: standard output)\n",
+        "\n  --format block     the atoms alone with CR LF line ends, as the menu writes them\n",
+        "\n  -h, --help, /?     show this help\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    const std::string help = kOptions[i].help;
+    EXPECT_NE(text.find(help.substr(0, help.find('\n')) + "\n"), std::string::npos)
+        << kOptions[i].name;
+  }
+  EXPECT_EQ(text.substr(text.size() - 14), "command line.\n");
+}
+
+TEST(Usage, RefusesABufferTooSmall) {
+  char usage[600];
+  EXPECT_FALSE(formatUsage(usage, sizeof usage));
+}
+
+// Every name a document gives an option by, with its groff escapes and font
+// changes taken out.
+std::set<std::string> optionNamesIn(const std::string& text) {
+  static const std::regex escapes(R"(\\f[BIRP])");
+  std::string plain = std::regex_replace(text, escapes, "");
+  for (std::size_t at = plain.find("\\-"); at != std::string::npos; at = plain.find("\\-", at)) {
+    plain.erase(at, 1);
+  }
+  static const std::regex name(R"((^|[\s`"(,])(--?[A-Za-z][A-Za-z-]*|/\?))");
+  std::set<std::string> names;
+  for (std::sregex_iterator it(plain.begin(), plain.end(), name), end; it != end; ++it) {
+    names.insert((*it)[2]);
+  }
+  return names;
+}
+
+struct DocumentCase {
+  const char* name;
+  const char* path;
+  const char* optionLine;  // how the lines of its list of options start
+  bool afterTp;            // the line after each ".TP" instead
+};
+
+class OptionDocuments : public testing::TestWithParam<DocumentCase> {
+protected:
+  void SetUp() override {
+    std::ifstream file(GetParam().path, std::ios::binary);
+    ASSERT_TRUE(file) << GetParam().path;
+    std::string previous;
+    for (std::string line; std::getline(file, line); previous = line) {
+      text += line + "\n";
+      const bool listed =
+          GetParam().afterTp ? previous == ".TP" : line.rfind(GetParam().optionLine, 0) == 0;
+      if (listed) listLines += line + "\n";
+    }
+  }
+  std::string text;
+  std::string listLines;  // the lines of its list of options
+};
+
+TEST_P(OptionDocuments, NameEveryOptionOfTheTable) {
+  const std::set<std::string> named = optionNamesIn(text);
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    const OptionSpec& option = kOptions[i];
+    EXPECT_TRUE(named.count(option.name) > 0 ||
+                (option.shortName != nullptr && named.count(option.shortName) > 0))
+        << option.name;
+  }
+}
+
+TEST_P(OptionDocuments, ListOnlyOptionsOfTheTable) {
+  std::set<std::string> table;
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    for (const char* name : {kOptions[i].name, kOptions[i].shortName, kOptions[i].otherName}) {
+      if (name != nullptr) table.insert(name);
+    }
+  }
+  const std::set<std::string> listed = optionNamesIn(listLines);
+  EXPECT_FALSE(listed.empty()) << "no list of options found";
+  for (const std::string& name : listed) EXPECT_EQ(table.count(name), 1u) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, OptionDocuments,
+    testing::Values(DocumentCase{"Readme", ENDOHEDRAL_SOURCE_DIR "/README.md", "- `-", false},
+                    DocumentCase{"Manual", ENDOHEDRAL_SOURCE_DIR "/doc/endohedral.1.in", "", true},
+                    DocumentCase{"WindowsReadme",
+                                 ENDOHEDRAL_SOURCE_DIR "/doc/README-windows.txt.in", "  -", false},
+                    DocumentCase{"WindowsManual",
+                                 ENDOHEDRAL_SOURCE_DIR "/doc/endohedral-windows.txt.in", "    -",
+                                 false}),
     CaseName());
 
 }  // namespace
