@@ -1,3 +1,4 @@
+// The shipped cages found by menu number, by label and by size.
 #include "cage_catalogue.h"
 
 #include <cstdio>

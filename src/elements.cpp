@@ -1,3 +1,4 @@
+// Element symbols read in any case and written in their standard one.
 #include "elements.h"
 
 const char* const kElementSymbols[kElementCount] = {

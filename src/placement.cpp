@@ -1,3 +1,4 @@
+// Centroids, distances and the fit of a guest in its cage.
 #include "placement.h"
 
 #include <cmath>

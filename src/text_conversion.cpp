@@ -1,3 +1,4 @@
+// Cage file bytes turned into structure file text, a block at a time.
 #include "text_conversion.h"
 
 #include <cstring>

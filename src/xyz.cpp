@@ -1,3 +1,4 @@
+// Atoms read from XYZ files and coordinate blocks, and written as either.
 #include "xyz.h"
 
 #include <cmath>

@@ -4,13 +4,14 @@
 # line must count the atoms of the file it names. The README's command-line
 # sessions, the indented blocks that open with "$ endohedral" and its arguments,
 # are left to the install test, which runs them as shown.
-#   cmake -DPROGRAM=<endohedral> -DCAGES=<Input folder> -DWORK=<scratch folder>
+#   cmake -DPROGRAM=<endohedral> -DCAGES=<Input folder> -DMENU_LABELS=<C60|C70|...>
+#         -DWORK=<scratch folder>
 #         -DDOCUMENTS=<file>|<file>... -P examples_test.cmake
 string(REPLACE "|" ";" DOCUMENTS "${DOCUMENTS}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${CAGES} DESTINATION ${WORK})
-set(labels C60 C70 C80 C180 C240 C320 C500 C540 C720 C960 C980 C1280)
+string(REPLACE "|" ";" labels "${MENU_LABELS}")
 set(number "-?[0-9]+\\.[0-9]+")
 set(coordinate_line "^[ \t]*([A-Z][a-z]?  ${number}  ${number}  ${number})[ \t]*$")
 

@@ -216,8 +216,32 @@ std::string expectedConsoleOutput() {
   return text + "Enter1-12:" + "Enter atom(H,Li,Na etc...):";
 }
 
-const char* const kCageLabels[12] = {"C60",  "C70",  "C80",  "C180", "C240", "C320",
-                                     "C500", "C540", "C720", "C960", "C980", "C1280"};
+namespace {
+
+struct TableRow {
+  const char* label;
+  int menuNumber;
+};
+constexpr TableRow kTableRows[] = {
+#define CAGE(label, isomer, menu, ...) {label, menu},
+#include "shipped_cages.def"
+#undef CAGE
+};
+
+constexpr std::array<const char*, 12> menuLabels() {
+  std::array<const char*, 12> labels{};
+  int rows = 0;
+  for (const TableRow& row : kTableRows) {
+    if (row.menuNumber > 0) labels[static_cast<std::size_t>(row.menuNumber - 1)] = row.label;
+    rows += row.menuNumber > 0 ? 1 : 0;
+  }
+  return rows == 12 ? labels : std::array<const char*, 12>{};
+}
+
+}  // namespace
+
+const std::array<const char*, 12> kCageLabels = menuLabels();
+static_assert(menuLabels()[11] != nullptr, "the table has the menu's twelve cages");
 
 std::string fixtureCage(const std::string& label) { return "C  " + label + "  1.000000\n"; }
 

@@ -2,6 +2,7 @@
 #ifndef ENDOHEDRAL_TESTS_WORKSPACE_H
 #define ENDOHEDRAL_TESTS_WORKSPACE_H
 
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -109,8 +110,8 @@ private:
 // Writes bytes to the file at path, replacing what it held.
 void writeAll(const std::filesystem::path& path, const std::string& bytes);
 
-// The twelve cage labels in menu order.
-extern const char* const kCageLabels[12];
+// The twelve cage labels in menu order, from the shipped cage table.
+extern const std::array<const char*, 12> kCageLabels;
 
 // The small cage file the fixtures hold for a label: one line naming it.
 std::string fixtureCage(const std::string& label);

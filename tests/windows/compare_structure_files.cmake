@@ -2,7 +2,7 @@
 # cage files and answers, and fails unless every structure file the two write is
 # the same, byte for byte.
 #   cmake -DNATIVE=exe -DWINDOWS=exe.exe -DEMULATOR=cmd|arg... -DCAGE_FOLDERS=dir|dir
-#         -DWORK=dir -P compare_structure_files.cmake
+#         -DMENU_LABELS=C60|C70|... -DWORK=dir -P compare_structure_files.cmake
 # A cage folder that does not exist is passed over; every cage file found is run.
 if(NOT NATIVE)
   message("-- not compared: no native executable given "
@@ -19,7 +19,7 @@ if(NOT EMULATOR)
 endif()
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 string(REPLACE "|" ";" cage_folders "${CAGE_FOLDERS}")
-set(labels C60 C70 C80 C180 C240 C320 C500 C540 C720 C960 C980 C1280)
+string(REPLACE "|" ";" labels "${MENU_LABELS}")
 
 # Runs one program in a fresh working directory holding a copy of the cage folder.
 function(run_in directory cage_folder answers)

@@ -1,3 +1,4 @@
+// Hückel π bond orders from the cage's adjacency matrix.
 #include "bondorder.h"
 
 #include <Eigen/Eigenvalues>

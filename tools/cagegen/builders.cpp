@@ -1,3 +1,4 @@
+// The icosahedral and C70 starting cages, and a spiral's cage at its topological coordinates.
 #include "builders.h"
 
 #include "embedding.h"

@@ -1,3 +1,4 @@
+// Topological coordinates from the adjacency eigenvectors.
 #include "embedding.h"
 
 #include "forcefield.h"

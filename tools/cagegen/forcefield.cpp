@@ -1,3 +1,4 @@
+// The force field's terms, its fit to C60, and its energy and gradient.
 #include "forcefield.h"
 
 #include "bondorder.h"

@@ -1,3 +1,4 @@
+// A cage from its spiral: wound up, relaxed, standardised and checked.
 #include "from_spiral.h"
 
 #include "builders.h"

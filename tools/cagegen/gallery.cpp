@@ -1,3 +1,4 @@
+// The gallery picture, drawn as SVG.
 #include "gallery.h"
 
 #include "symmetry.h"

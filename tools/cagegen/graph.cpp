@@ -1,3 +1,4 @@
+// Bonds, faces and the bond graph of a cage.
 #include "cage.h"
 
 #include <Eigen/Geometry>

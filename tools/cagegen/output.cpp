@@ -1,3 +1,4 @@
+// The cage file's text and the summary line of a cage.
 #include "output.h"
 
 #include "six_decimals.h"

@@ -1,3 +1,4 @@
+// A cage's point group and standard frame, found from its automorphisms.
 #include "point_group.h"
 
 #include "symmetry.h"

@@ -1,3 +1,4 @@
+// The relaxation by L-BFGS, then exact symmetrisation.
 #include "relax.h"
 
 #include "forcefield.h"

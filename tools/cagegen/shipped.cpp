@@ -1,3 +1,4 @@
+// The shipped cage table's rows as the generator builds them.
 #include "shipped.h"
 
 #include "builders.h"

@@ -1,3 +1,4 @@
+// Face spirals wound up into cages, and a cage's canonical spiral.
 #include "spiral.h"
 
 #include <algorithm>

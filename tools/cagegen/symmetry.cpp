@@ -1,3 +1,4 @@
+// The operations of each point group in its standard frame, and symmetrisation.
 #include "symmetry.h"
 
 #include <Eigen/Geometry>
