@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "cage_file.h"
+#include "console.h"
 #include "file_io.h"
+#include "options.h"
 #include "placement.h"
 
 namespace {
@@ -36,8 +38,27 @@ void setFileName(const char* path, char (&name)[kNameSize]) {
   setName(base, length, name);
 }
 
+// What messages and titles call standard input.
+constexpr char kStandardInputName[] = "stdin";
+
+// Reads the atoms of standard input, which the program reads once.
+Found loadStandardInput(Atoms& atoms, Origin& origin, Message& message) {
+  Bytes bytes;
+  if (!readRestOfFile(binaryStandardInput(), bytes)) {
+    setFileMessage(message, kStandardInputName, errno);
+    return Found::kFailed;
+  }
+  if (!readAtoms(bytes.data(), bytes.size(), kStandardInputName, atoms, message)) {
+    return Found::kFailed;
+  }
+  setName(kStandardInputName, std::strlen(kStandardInputName), origin.name);
+  std::snprintf(origin.source, sizeof origin.source, "%s", kStandardInputName);
+  return Found::kYes;
+}
+
 // Reads the atoms of the file at path; kNo when there is no such file.
 Found loadAtomFile(const char* path, Atoms& atoms, Origin& origin, Message& message) {
+  if (std::strcmp(path, kStandardStream) == 0) return loadStandardInput(atoms, origin, message);
   int file;
   if (!openForReading(path, file)) {
     if (errno == ENOENT || errno == ENOTDIR) return Found::kNo;

@@ -11,7 +11,7 @@
 #include "cage_source.h"
 #include "console.h"
 #include "file_io.h"
-#include "new_file.h"
+#include "output_file.h"
 #include "placement.h"
 
 namespace {
@@ -83,14 +83,12 @@ bool misfits(const Atoms& guest, const Atoms& cage, Message& message) {
   return true;
 }
 
-// Writes text to the file output, whole or not at all, as the menu writes, or
-// to standard output.
+// Writes text to the file output as the menu writes its file, or to standard output.
 bool writeStructure(const char* output, const Bytes& text, Message& message) {
-  const bool written = output == nullptr
-                           ? writeBlock(binaryStandardOutput(), text.data(), text.size())
-                           : replaceFile(output, text.data(), text.size());
-  if (!written) setFileMessage(message, output == nullptr ? "standard output" : output, errno);
-  return written;
+  if (output != nullptr) return writeOutputFile(output, text.data(), text.size(), message);
+  if (writeBlock(binaryStandardOutput(), text.data(), text.size())) return true;
+  setFileMessage(message, "standard output", errno);
+  return false;
 }
 
 // Reports what was found of a cage or guest that is not there; returns the exit status.

@@ -14,7 +14,8 @@ void writeOutputLine(const char* line);
 bool startedAloneOnConsole();
 
 // Standard output as a file whose bytes are written as they are, without the
-// Windows text convention.
+// Windows text convention; standard input likewise, read as it is.
 int binaryStandardOutput();
+int binaryStandardInput();
 
 #endif

@@ -18,3 +18,5 @@ void writeOutputLine(const char* line) {
 bool startedAloneOnConsole() { return false; }
 
 int binaryStandardOutput() { return STDOUT_FILENO; }
+
+int binaryStandardInput() { return STDIN_FILENO; }

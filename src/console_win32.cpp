@@ -45,3 +45,8 @@ int binaryStandardOutput() {
   _setmode(1, _O_BINARY);
   return 1;
 }
+
+int binaryStandardInput() {
+  _setmode(0, _O_BINARY);
+  return 0;
+}

@@ -8,7 +8,7 @@
 
 #include "cage_file.h"
 #include "file_io.h"
-#include "new_file.h"
+#include "output_file.h"
 #include "text_conversion.h"
 
 namespace {
@@ -88,9 +88,21 @@ bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
     closeFile(cage);
     return false;
   }
-  NewFile structure;
-  if (firstSize < 0 || !createNewFile(structureFileName, structure)) {
-    setFileMessage(message, firstSize < 0 ? path : structureFileName, errno);
+  if (firstSize < 0) {
+    setFileMessage(message, path, errno);
+    closeFile(cage);
+    return false;
+  }
+  OutputFile structure;
+  if (!openOutputFile(structureFileName, structure, message)) {
+    closeFile(cage);
+    return false;
+  }
+  // A link from the structure file to the cage file would have the cage replaced
+  // by the structure made from it.
+  if (replacesFile(structure, path)) {
+    setMessage(message, "%s: would replace the cage file it is made from", structure.shown);
+    abandonOutputFile(structure);
     closeFile(cage);
     return false;
   }
@@ -99,13 +111,9 @@ bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
   const int error = errno;
   closeFile(cage);
   if (copied != CopyResult::kCopied) {
-    discardNewFile(structure);
-    setFileMessage(message, copied == CopyResult::kReadFailed ? path : structureFileName, error);
+    abandonOutputFile(structure);
+    setFileMessage(message, copied == CopyResult::kReadFailed ? path : structure.shown, error);
     return false;
   }
-  if (!replaceWithNewFile(structure, structureFileName)) {
-    setFileMessage(message, structureFileName, errno);
-    return false;
-  }
-  return true;
+  return closeOutputFile(structure, message);
 }

@@ -17,9 +17,10 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 // text convention on every platform, so the result is the same wherever it is made.
 // A UTF-8 byte-order mark at the start of the cage file is dropped; a cage file
 // in UTF-16 is refused (textStartOf).
-// The file is written whole under a name of its own and then renamed over
-// structureFileName, so an earlier file of that name stays as it was until the
-// new one is complete. On failure message says why and the result is false;
+// The file is written as output_file.h says: a regular file whole under a name
+// of its own and then renamed over structureFileName, so an earlier file of that
+// name stays as it was until the new one is complete; a link's target likewise;
+// a pipe or a device directly. On failure message says why and the result is false;
 // structureFileName is then untouched.
 bool writeStructureFile(const char* cageFilePath, const char* structureFileName,
                         const char* guestSymbol, Message& message);

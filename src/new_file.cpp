@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "file_io.h"
 #include "new_file_platform.h"
 
 namespace {
@@ -115,12 +114,4 @@ void discardNewFile(NewFile& file) {
   errno = error;
   removeNewFile(file);
   releaseEndingSignals();
-}
-
-bool replaceFile(const char* path, const unsigned char* bytes, std::size_t size) {
-  NewFile file;
-  if (!createNewFile(path, file)) return false;
-  if (writeBlock(file.descriptor, bytes, size)) return replaceWithNewFile(file, path);
-  discardNewFile(file);
-  return false;
 }

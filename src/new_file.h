@@ -39,8 +39,4 @@ bool replaceWithNewFile(NewFile& file, const char* finalName);
 // Closes and removes the new file, keeping errno.
 void discardNewFile(NewFile& file);
 
-// Replaces the file at path with size bytes, whole or not at all. Returns false
-// on failure, with path left as it was.
-bool replaceFile(const char* path, const unsigned char* bytes, std::size_t size);
-
 #endif

@@ -36,7 +36,7 @@ bool applyOutput(const char* typed, const char* value, Options& options, Message
     setMessage(message, "%s needs a file name", typed);
     return false;
   }
-  options.output = value;
+  options.output = std::strcmp(value, kStandardStream) == 0 ? nullptr : value;
   return true;
 }
 
@@ -73,15 +73,16 @@ bool applyVersion(const char*, const char*, Options& options, Message&) {
 const OptionSpec kOptions[] = {
     {"--at",      nullptr, nullptr, "X,Y,Z",
      "put the guest at this point, in Angstrom, in the cage's\n"
-     "frame (default: the cage's centroid)",                                          applyAt     },
-    {"--output",  "-o",    nullptr, "FILE",  "write FILE (default: standard output)", applyOutput },
+     "frame (default: the cage's centroid)",                                                     applyAt     },
+    {"--output",  "-o",    nullptr, "FILE",  "write FILE (default, and for -: standard output)",
+     applyOutput                                                                                             },
     {"--format",  nullptr, nullptr, "xyz",
-     "standard XYZ: count, title, atoms; LF line ends (default)",                     applyFormat },
+     "standard XYZ: count, title, atoms; LF line ends (default)",                                applyFormat },
     {"--format",  nullptr, nullptr, "block",
-     "the atoms alone with CR LF line ends, as the menu writes them",                 applyFormat },
-    {"--list",    nullptr, nullptr, nullptr, "list the cages",                        applyList   },
-    {"--help",    "-h",    "/?",    nullptr, "show this help",                        applyHelp   },
-    {"--version", nullptr, nullptr, nullptr, "show the version",                      applyVersion},
+     "the atoms alone with CR LF line ends, as the menu writes them",                            applyFormat },
+    {"--list",    nullptr, nullptr, nullptr, "list the cages",                                   applyList   },
+    {"--help",    "-h",    "/?",    nullptr, "show this help",                                   applyHelp   },
+    {"--version", nullptr, nullptr, nullptr, "show the version",                                 applyVersion},
 };
 const std::size_t kOptionCount = std::size(kOptions);
 
@@ -99,6 +100,7 @@ const char kUsageHead[] =
     "       a cage's label (a cage inside the cage: C60@C240);\n"
     "       or an XYZ file (a molecule, a cluster, an earlier output), placed by\n"
     "       its centroid. Without GUEST: the empty cage.\n"
+    "A CAGE or GUEST of - is read from standard input.\n"
     "\n";
 const char kUsageTail[] =
     "\n"
@@ -248,5 +250,10 @@ bool parseArguments(int count, char** arguments, Options& options, Message& mess
   }
   options.cage = names[0];
   options.guest = names[1];
+  if (options.guest != nullptr && std::strcmp(options.cage, kStandardStream) == 0 &&
+      std::strcmp(options.guest, kStandardStream) == 0) {
+    setMessage(message, "CAGE and GUEST cannot both be read from standard input");
+    return false;
+  }
   return true;
 }

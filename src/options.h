@@ -10,13 +10,16 @@
 
 enum class Action { kBuild, kList, kHelp, kVersion };
 
+// The name of standard input as a CAGE or GUEST, and of standard output as -o's FILE.
+constexpr char kStandardStream[] = "-";
+
 struct Options {
   Action action = Action::kBuild;
   const char* cage = nullptr;   // a cage's label or an XYZ file
   const char* guest = nullptr;  // an element, a cage's label or an XYZ file; nullptr: none
   bool placed = false;          // whether --at gave the guest's point
   Position at{0.0, 0.0, 0.0};
-  const char* output = nullptr;  // the file to write; nullptr: standard output
+  const char* output = nullptr;  // the file to write; nullptr: standard output (-o -)
   AtomFormat format = AtomFormat::kXyz;
 };
 

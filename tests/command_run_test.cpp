@@ -36,12 +36,6 @@ std::string onConsole(const std::string& text) {
   return result;
 }
 
-std::string withCrLf(const std::string& text) {
-  std::string result;
-  for (const char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return result;
-}
-
 // The fields of an atom line: the symbol and three coordinates.
 std::vector<double> coordinatesOf(const std::string& line) {
   std::istringstream stream(line);

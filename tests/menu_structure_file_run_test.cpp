@@ -34,16 +34,6 @@ std::string generatedCage(std::size_t size) {
   return cage;
 }
 
-// The cage text as the structure file holds it, for a cage without CR or 0x1A.
-std::string withCrLf(const std::string& cage) {
-  std::string text;
-  for (const char byte : cage) {
-    if (byte == '\n') text += '\r';
-    text += byte;
-  }
-  return text;
-}
-
 std::set<std::string> operator+(std::set<std::string> names, const std::set<std::string>& more) {
   names.insert(more.begin(), more.end());
   return names;
@@ -236,15 +226,28 @@ INSTANTIATE_TEST_SUITE_P(HardLinks, InputIsOutput,
 
 // A Windows program under Wine can neither make nor follow a symbolic link.
 #if !defined(_WIN32)
-void symbolicLink(const fs::path&, const fs::path& structure) {
-  fs::create_symlink(fs::path("Input") / "C60.inp", structure);
+// The structure file is a link to the cage file: followed, it would have the
+// cage replaced by the structure made from it, so nothing is written.
+class LinkToTheCage : public testing::TestWithParam<InputIsOutputCase> {};
+
+TEST_P(LinkToTheCage, IsRefusedAndBothStayAsTheyWere) {
+  Workspace workspace;
+  const std::string& cage = GetParam().cage;
+  workspace.writeFile("Input/C60.inp", cage);
+  fs::create_symlink(fs::path("Input") / "C60.inp", workspace.directory() / "C60.xyz");
+  const RunResult result = workspace.run("1\nNa\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardError,
+            "endohedral: C60.xyz -> Input/C60.inp: would replace the cage file it is made from\n");
+  EXPECT_EQ(workspace.readFile("Input/C60.inp"), cage);
+  EXPECT_TRUE(fs::is_symlink(workspace.directory() / "C60.xyz"));
+  EXPECT_EQ(workspace.listing(), (std::set<std::string>{"Input", "Input/C60.inp", "C60.xyz"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SymbolicLinks, InputIsOutput,
-    testing::Values(InputIsOutputCase{"Small", symbolicLink, generatedCage(1000)},
-                    // A copy that read its own output would never reach the end.
-                    InputIsOutputCase{"LineEndsOnly", symbolicLink, std::string(1 << 20, '\n')}),
+    SymbolicLinks, LinkToTheCage,
+    testing::Values(InputIsOutputCase{"Small", nullptr, generatedCage(1000)},
+                    InputIsOutputCase{"LineEndsOnly", nullptr, std::string(1 << 20, '\n')}),
     CaseName());
 #endif
 

@@ -26,26 +26,6 @@ bool writeText(const NewFile& file, const std::string& text) {
                     text.size());
 }
 
-TEST(ReplaceFile, PutsTheBytesInPlaceOfTheEarlierFileAndLeavesNothingElse) {
-  const Workspace workspace;
-  workspace.writeFile("C60.xyz", "an earlier structure file\n");
-  const std::string text = "61\ntitle\nNa  0.000000  0.000000  0.000000\n";
-  ASSERT_TRUE(replaceFile(pathIn(workspace, "C60.xyz").c_str(),
-                          reinterpret_cast<const unsigned char*>(text.data()), text.size()))
-      << std::strerror(errno);
-  EXPECT_EQ(workspace.readFile("C60.xyz"), text);
-  EXPECT_EQ(workspace.listing(), std::set<std::string>{"C60.xyz"});
-}
-
-TEST(ReplaceFile, InAFolderThatIsNotThereFailsAndWritesNothing) {
-  const Workspace workspace;
-  const unsigned char text[] = "C  0  0  0\n";
-  errno = 0;
-  EXPECT_FALSE(replaceFile(pathIn(workspace, "missing/C60.xyz").c_str(), text, sizeof text - 1));
-  EXPECT_EQ(errno, ENOENT);
-  EXPECT_TRUE(workspace.listing().empty());
-}
-
 // Each new file is a value of its caller's: several may be written at once, and
 // one discarded leaves the others as they are.
 TEST(NewFile, SeveralAtOnceEachReplaceOrDiscardTheirOwn) {

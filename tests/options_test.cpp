@@ -62,6 +62,26 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
   EXPECT_EQ(orEmpty(parsed.options.guest), "--guest.xyz");
 }
 
+// "-" names the standard streams: output for -o, input for CAGE or GUEST.
+TEST(CommandLine, DashIsStandardOutputForOutputAndStandardInputForANameOnce) {
+  for (const std::vector<std::string>& words : {
+           std::vector<std::string>{"C60",  "Na", "-o", "-"},
+           {          "--output=-", "C60", "Na"    },
+           { "-o",   "x.xyz",  "-o",      "-", "C60"}
+  }) {
+    const Parsed parsed = parse(words);
+    ASSERT_TRUE(parsed.ok) << parsed.message.text;
+    EXPECT_EQ(parsed.options.output, nullptr) << words[0];
+  }
+  const Parsed fromInput = parse({"-", "-o", "out.xyz"});
+  ASSERT_TRUE(fromInput.ok) << fromInput.message.text;
+  EXPECT_EQ(orEmpty(fromInput.options.cage), "-");
+  EXPECT_EQ(orEmpty(fromInput.options.output), "out.xyz");
+  const Parsed guestFromInput = parse({"C60", "-"});
+  ASSERT_TRUE(guestFromInput.ok) << guestFromInput.message.text;
+  EXPECT_EQ(orEmpty(guestFromInput.options.guest), "-");
+}
+
 struct ActionCase {
   const char* name;
   std::vector<std::string> words;
@@ -138,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"ShortNameWithEquals", {"-o=x.xyz", "C60"}, "unknown option '-o=x.xyz'"},
         WrongCase{"ValueForAnOptionWithout", {"--list=all"}, "unknown option '--list=all'"},
         WrongCase{"LongerName", {"--atom", "0,0,0", "C60"}, "unknown option '--atom'"},
-        WrongCase{"ValueMissingAtTheEnd", {"C60", "--format"}, "option --format needs a value"}),
+        WrongCase{"ValueMissingAtTheEnd", {"C60", "--format"}, "option --format needs a value"},
+        WrongCase{"BothFromStandardInput",
+                  {"-", "-"},
+                  "CAGE and GUEST cannot both be read from standard input"}),
     CaseName());
 
 // The usage text shows each row of the table: its names, its value and its help,
@@ -151,7 +174,7 @@ TEST(Usage, ShowsEveryOptionOfTheTable) {
   for (const char* line :
        {"\n  --at X,Y,Z         put the guest at this point, in Angstrom, in the cage's\n"
         "                     frame (default: the cage's centroid)\n",
-        "\n  -o, --output FILE  write FILE (default: standard output)\n",
+        "\n  -o, --output FILE  write FILE (default, and for -: standard output)\n",
         "\n  --format block     the atoms alone with CR LF line ends, as the menu writes them\n",
         "\n  -h, --help, /?     show this help\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;

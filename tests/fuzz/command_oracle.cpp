@@ -122,14 +122,13 @@ std::optional<ReferenceAtoms> referenceAtoms(std::string text) {
 std::string atomLines(const ReferenceAtoms& atoms, const char* lineEnd) {
   std::string text;
   for (const ReferenceAtom& atom : atoms) {
-    char line[160];
-    double shown[3];
-    for (int axis = 0; axis < 3; ++axis) {
-      shown[axis] = std::fabs(atom.position[axis]) < 5e-7 ? 0.0 : atom.position[axis];
+    text += atom.symbol;
+    for (const double coordinate : atom.position) {
+      char shown[64];
+      std::snprintf(shown, sizeof shown, "%f", coordinate);
+      text += std::strcmp(shown, "-0.000000") == 0 ? "  0.000000" : std::string("  ") + shown;
     }
-    std::snprintf(line, sizeof line, "%s  %f  %f  %f%s", atom.symbol.c_str(), shown[0], shown[1],
-                  shown[2], lineEnd);
-    text += line;
+    text += lineEnd;
   }
   return text;
 }
@@ -275,6 +274,7 @@ std::optional<ReferenceOptions> referenceParse(const std::vector<std::string>& w
     } else {
       if (value.empty()) return std::nullopt;
       options.output = value;
+      if (value == "-") options.output.reset();  // standard output
     }
   }
   if (help || version) {
@@ -284,6 +284,8 @@ std::optional<ReferenceOptions> referenceParse(const std::vector<std::string>& w
     options.action = Action::kList;
   } else if (options.names.empty()) {
     return std::nullopt;
+  } else if (options.names.size() == 2 && options.names[0] == "-" && options.names[1] == "-") {
+    return std::nullopt;  // standard input is read once
   }
   return options;
 }

@@ -251,6 +251,12 @@ void writeFixtureCages(const Workspace& workspace) {
   }
 }
 
+std::string withCrLf(const std::string& text) {
+  std::string result;
+  for (const char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return result;
+}
+
 std::string guestLine(const std::string& symbol) {
   return symbol + "  0.000000  0.000000  0.000000\r\n";
 }

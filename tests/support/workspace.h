@@ -122,6 +122,9 @@ void writeFixtureCages(const Workspace& workspace);
 // The guest line the program writes for a symbol.
 std::string guestLine(const std::string& symbol);
 
+// The text with each LF written as CR LF, as the menu writes a cage's lines.
+std::string withCrLf(const std::string& text);
+
 // The texts the program prints when its standard output is not a terminal:
 // the menu and both prompts, with the platform's own line ends.
 std::string expectedConsoleOutput();
