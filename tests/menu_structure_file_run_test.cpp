@@ -244,11 +244,11 @@ TEST_P(LinkToTheCage, IsRefusedAndBothStayAsTheyWere) {
   EXPECT_EQ(workspace.listing(), (std::set<std::string>{"Input", "Input/C60.inp", "C60.xyz"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SymbolicLinks, LinkToTheCage,
-    testing::Values(InputIsOutputCase{"Small", nullptr, generatedCage(1000)},
-                    InputIsOutputCase{"LineEndsOnly", nullptr, std::string(1 << 20, '\n')}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(SymbolicLinks, LinkToTheCage,
+                         testing::Values(InputIsOutputCase{"Small", nullptr, generatedCage(1000)},
+                                         InputIsOutputCase{"LineEndsOnly", nullptr,
+                                                           std::string(1 << 20, '\n')}),
+                         CaseName());
 #endif
 
 #if !defined(_WIN32)
