@@ -1,13 +1,14 @@
 # Copies a text file as Windows text that Notepad and a console's type both show
 # right: ASCII only (any other byte stops the build), CR LF line ends, no
-# byte-order mark. A file named *.in gets the project's version for @PROJECT_VERSION@.
+# byte-order mark. A file named *.in gets the project's version for @PROJECT_VERSION@,
+# and nothing else of it changes (so "C60@C240@C540" stays as it is).
 #   cmake -DINPUT=<file> -DOUTPUT=<file> -DPROJECT_VERSION=<version> -P windows_text.cmake
 file(READ "${INPUT}" text)
 if(text MATCHES "[^\t\n\r -~]")
   message(FATAL_ERROR "${INPUT}: not ASCII text, which the Windows texts must be")
 endif()
 if(INPUT MATCHES "\\.in$")
-  string(CONFIGURE "${text}" text @ONLY)
+  string(REPLACE "@PROJECT_VERSION@" "${PROJECT_VERSION}" text "${text}")
 endif()
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")

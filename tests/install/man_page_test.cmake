@@ -2,8 +2,17 @@
 # or when the page does not show the project's version.
 # Every command line the page shows is one of the README's session, which the
 # install test runs.
-#   cmake -DMAN_PAGE=<page> -DVERSION=<project version> -DREADME=<README.md> -P man_page_test.cmake
+# The page is its source with the version put in and nothing else changed.
+#   cmake -DMAN_PAGE=<page> -DSOURCE=<page.in> -DVERSION=<project version> -DREADME=<README.md>
+#         -P man_page_test.cmake
 cmake_minimum_required(VERSION 3.25)
+
+file(READ ${SOURCE} source)
+string(REPLACE "@PROJECT_VERSION@" "${VERSION}" source "${source}")
+file(READ ${MAN_PAGE} built)
+if(NOT built STREQUAL source)
+  message(FATAL_ERROR "man_page_test: ${MAN_PAGE} differs from ${SOURCE} beyond its version")
+endif()
 
 find_program(MAN_PROGRAM man)
 if(NOT MAN_PROGRAM)
