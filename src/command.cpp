@@ -73,12 +73,19 @@ bool misfits(const Atoms& guest, const Atoms& cage, Message& message) {
                "atom %lu (%s)",
                printedCount(misfit.guestAtom + 1), guestAtom.symbol, misfit.distance,
                printedCount(misfit.cageAtom + 1), cageAtom.symbol);
-  } else {
+  } else if (!misfit.byRadii) {
     setMessage(message,
                "guest atom %lu (%s) is %.2f Angstrom from cage atom %lu (%s); no guest atom may "
                "come closer than %.1f Angstrom",
                printedCount(misfit.guestAtom + 1), guestAtom.symbol, misfit.distance,
                printedCount(misfit.cageAtom + 1), cageAtom.symbol, kClosestApproach);
+  } else {
+    setMessage(message,
+               "guest atom %lu (%s) is %.2f Angstrom from cage atom %lu (%s); %s and %s come no "
+               "closer than %.2f Angstrom (%g of their covalent radii's sum)",
+               printedCount(misfit.guestAtom + 1), guestAtom.symbol, misfit.distance,
+               printedCount(misfit.cageAtom + 1), cageAtom.symbol, guestAtom.symbol,
+               cageAtom.symbol, misfit.closest, kCovalentFraction);
   }
   return true;
 }

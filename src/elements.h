@@ -15,6 +15,12 @@ constexpr std::size_t kAtomSymbolSize = 3;
 // The dummy atom that marks a point, as XYZ readers take it.
 constexpr char kDummyAtomSymbol[] = "X";
 
+// The covalent radius of the atom with this standard symbol, in Angstrom, from
+// Cordero et al., "Covalent radii revisited", Dalton Trans. (2008) 2832: carbon's
+// as in a cage (sp2, 0.73), manganese, iron and cobalt low-spin. 0 where the
+// paper gives none: Bk to Og, and the dummy atom X.
+double covalentRadius(const char* symbol);
+
 // When the length bytes at text spell an element symbol or the dummy atom in any
 // case ("na", "NA"), writes its standard case ("Na") to symbol and returns true.
 bool standardAtomSymbol(const char* text, std::size_t length, char (&symbol)[kAtomSymbolSize]);

@@ -104,9 +104,9 @@ const char kUsageHead[] =
     "\n";
 const char kUsageTail[] =
     "\n"
-    "A guest atom outside the cage or closer than 1.5 Angstrom to a cage atom is\n"
-    "refused. Exit status: 0 written, 1 a file or a placement failed, 2 a wrong\n"
-    "command line.\n";
+    "A guest atom outside the cage, or closer to a cage atom than 0.75 of the sum\n"
+    "of their covalent radii (1.5 Angstrom for X), is refused. Exit status: 0\n"
+    "written, 1 a file or a placement failed, 2 a wrong command line.\n";
 
 // The column where an option's help starts.
 constexpr int kHelpColumn = 21;

@@ -1,4 +1,4 @@
-// Centroids, distances and the fit of a guest in its cage.
+// Centroids, distances and the fit of a guest in its cage, by its elements.
 #include "placement.h"
 
 #include <cmath>
@@ -63,17 +63,60 @@ void moveCentroidTo(Atoms& atoms, const Position& point) {
   }
 }
 
+namespace {
+
+double closestApproach(double guestRadius, double cageRadius) {
+  if (guestRadius == 0.0 || cageRadius == 0.0) return kClosestApproach;
+  return kCovalentFraction * (guestRadius + cageRadius);
+}
+
+// The covalent radius of each atom in turn, looked up once for each run of
+// atoms of one element (a cage's carbons).
+class Radii {
+public:
+  double of(const Atom& atom) {
+    if (symbol_[0] != atom.symbol[0] || symbol_[1] != atom.symbol[1]) {
+      symbol_[0] = atom.symbol[0];
+      symbol_[1] = atom.symbol[1];
+      radius_ = covalentRadius(atom.symbol);
+    }
+    return radius_;
+  }
+
+private:
+  char symbol_[2] = {'\0', '\0'};
+  double radius_ = 0.0;
+};
+
+}  // namespace
+
+double closestApproach(const char* guestSymbol, const char* cageSymbol) {
+  return closestApproach(covalentRadius(guestSymbol), covalentRadius(cageSymbol));
+}
+
 bool findMisfit(const Atoms& guest, const Atoms& cage, Misfit& misfit) {
   const Position centre = centroidOf(cage);
   for (std::size_t i = 0; i < guest.size(); ++i) {
     const Position& position = guest[i].position;
-    const std::size_t nearest = nearestAtom(position, cage);
-    const double gap = distance(position, cage[nearest].position);
-    const bool outside = liesOutside(position, cage, centre);
-    if (outside || gap < kClosestApproach) {
-      misfit = {outside, i, nearest, gap};
+    if (liesOutside(position, cage, centre)) {
+      const std::size_t nearest = nearestAtom(position, cage);
+      misfit = {true, i, nearest, distance(position, cage[nearest].position), 0.0, false};
       return true;
     }
+    // The cage atom it comes closest to, measured by what the elements allow.
+    const double guestRadius = covalentRadius(guest[i].symbol);
+    Radii cageRadii;
+    double worst = 0.0;
+    for (std::size_t j = 0; j < cage.size(); ++j) {
+      const double gap = distance(position, cage[j].position);
+      const double cageRadius = cageRadii.of(cage[j]);
+      const double closest = closestApproach(guestRadius, cageRadius);
+      if (gap < closest && closest - gap > worst) {
+        worst = closest - gap;
+        misfit = {false, i, j, gap, closest, guestRadius > 0.0 && cageRadius > 0.0};
+      }
+    }
+    if (worst > 0.0) return true;
   }
   return false;
 }

@@ -1,5 +1,5 @@
 // Where a guest goes inside a cage, and whether it fits there: arithmetic on
-// positions only.
+// positions and the atoms' covalent radii.
 #ifndef ENDOHEDRAL_PLACEMENT_H
 #define ENDOHEDRAL_PLACEMENT_H
 
@@ -7,9 +7,18 @@
 
 #include "xyz.h"
 
-// No guest atom may come closer than this to a cage atom, in Angstrom: well
-// inside any bond or contact a starting structure can mean.
+// A guest atom and a cage atom come no closer than this fraction of the sum of
+// their covalent radii (elements.h): a bond is about the whole sum, and a
+// starting structure that a relaxation can mend stays above three quarters of it.
+constexpr double kCovalentFraction = 0.75;
+
+// Where either atom has no covalent radius (X, Bk to Og), they come no closer
+// than this, in Angstrom: well inside any bond or contact a starting structure
+// can mean.
 constexpr double kClosestApproach = 1.5;
+
+// The closest that atoms of these standard symbols may come, in Angstrom.
+double closestApproach(const char* guestSymbol, const char* cageSymbol);
 
 // The mean position of the atoms, of which there is at least one.
 Position centroidOf(const Atoms& atoms);
@@ -26,12 +35,15 @@ struct Misfit {
   std::size_t guestAtom;  // counted from 0
   std::size_t cageAtom;   // the nearest cage atom, counted from 0
   double distance;        // between the two, in Angstrom
+  double closest;         // the closest they may come (closestApproach), when not outside
+  bool byRadii;           // closest is from the covalent radii, not kClosestApproach
 };
 
-// Finds the first guest atom that lies outside the cage or closer than
-// kClosestApproach to a cage atom; false when every guest atom fits. An atom
-// lies outside when, seen from the cage's centroid, it is farther out than every
-// cage atom along its own direction.
+// Finds the first guest atom that lies outside the cage or closer to a cage
+// atom than closestApproach allows (then the cage atom it comes closest to,
+// for its elements); false when every guest atom fits. An atom lies outside
+// when, seen from the cage's centroid, it is farther out than every cage atom
+// along its own direction.
 bool findMisfit(const Atoms& guest, const Atoms& cage, Misfit& misfit);
 
 #endif

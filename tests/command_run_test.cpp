@@ -283,8 +283,21 @@ INSTANTIATE_TEST_SUITE_P(
             {"C60", "Li", "--at", "0,0,2.9"},
             1,
             "",
-            "endohedral: guest atom 1 (Li) is 0.92 Angstrom from cage atom 41 (C); no guest "
-            "atom may come closer than 1.5 Angstrom\n"},
+            "endohedral: guest atom 1 (Li) is 0.92 Angstrom from cage atom 41 (C); Li and C come "
+            "no closer than 1.51 Angstrom (0.75 of their covalent radii's sum)\n"},
+        CommandCase{
+            "LanthanumTooCloseForItsRadius",
+            {"--at", "0,0,3.4", "C82-9", "La"},
+            1,
+            "",
+            "endohedral: guest atom 1 (La) is 1.53 Angstrom from cage atom 31 (C); La and C "
+            "come no closer than 2.10 Angstrom (0.75 of their covalent radii's sum)\n"},
+        CommandCase{"DummyAtomTooClose",
+                    {"C60", "X", "--at", "0,0,2.9"},
+                    1,
+                    "",
+                    "endohedral: guest atom 1 (X) is 0.92 Angstrom from cage atom 41 (C); no guest "
+                    "atom may come closer than 1.5 Angstrom\n"},
         CommandCase{"Outside",
                     {"C60", "Xe", "--at", "9,0,0"},
                     1,

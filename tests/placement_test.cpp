@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -65,10 +66,11 @@ struct MisfitCase {
 
 class Misfits : public testing::TestWithParam<MisfitCase> {};
 
+// Dummy atoms, which have no covalent radius: the fixed closest approach.
 TEST_P(Misfits, NameTheGuestAtomTheNearestCageAtomAndTheirDistance) {
   const MisfitCase& c = GetParam();
   const Atoms cage = octahedron();
-  const Atoms guest = atomsAt("H", {
+  const Atoms guest = atomsAt("X", {
                                        {10, 0, 0},
                                        c.guest
   });
@@ -95,6 +97,79 @@ INSTANTIATE_TEST_SUITE_P(
         MisfitCase{"OutsideThroughAFace", {14, 4, 4}, true, true, 0, std::sqrt(32.0)},
         MisfitCase{"OnTheOtherSide", {10, -7, 0}, true, true, 3, 3}),
     [](const testing::TestParamInfo<MisfitCase>& info) { return info.param.name; });
+
+struct ElementCase {
+  const char* guest;
+  const char* cage;
+  double closest;  // in Angstrom: 0.75 of the sum of Cordero's radii, or 1.5 without one
+  bool byRadii;
+};
+
+class ElementFit : public testing::TestWithParam<ElementCase> {};
+
+// A guest atom just inside the closest approach of its pair of elements is
+// refused, and one just outside fits, with the approach it was held to.
+TEST_P(ElementFit, HoldsEachPairToItsOwnClosestApproach) {
+  const ElementCase& c = GetParam();
+  EXPECT_NEAR(closestApproach(c.guest, c.cage), c.closest, 1e-12);
+  const Atoms cage =
+      atomsAt(c.cage, {
+                          {4,  0,  0 },
+                          {-4, 0,  0 },
+                          {0,  4,  0 },
+                          {0,  -4, 0 },
+                          {0,  0,  4 },
+                          {0,  0,  -4}
+  });
+  for (const double side : {-0.01, 0.01}) {
+    const Atoms guest = atomsAt(c.guest, {
+                                             {4 - c.closest - side, 0, 0}
+    });
+    Misfit misfit{};
+    const bool misfits = findMisfit(guest, cage, misfit);
+    EXPECT_EQ(misfits, side < 0) << side;
+    if (!misfits) continue;
+    EXPECT_FALSE(misfit.outside);
+    EXPECT_EQ(misfit.cageAtom, 0u);
+    EXPECT_NEAR(misfit.distance, c.closest + side, 1e-9);
+    EXPECT_NEAR(misfit.closest, c.closest, 1e-12);
+    EXPECT_EQ(misfit.byRadii, c.byRadii);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ElementFit,
+                         testing::Values(ElementCase{"La", "C", 0.75 * (2.07 + 0.73), true},
+                                         ElementCase{"Li", "C", 0.75 * (1.28 + 0.73), true},
+                                         ElementCase{"He", "C", 0.75 * (0.28 + 0.73), true},
+                                         ElementCase{"Sc", "C", 0.75 * (1.70 + 0.73), true},
+                                         ElementCase{"C", "C", 0.75 * (0.73 + 0.73), true},
+                                         ElementCase{"Cs", "C", 0.75 * (2.44 + 0.73), true},
+                                         ElementCase{"Cm", "C", 0.75 * (1.69 + 0.73), true},
+                                         ElementCase{"Bk", "C", 1.5, false},
+                                         ElementCase{"X", "C", 1.5, false},
+                                         ElementCase{"Na", "X", 1.5, false}),
+                         [](const testing::TestParamInfo<ElementCase>& info) {
+                           return std::string(info.param.guest) + "In" + info.param.cage;
+                         });
+
+// The cage atom named is the one the guest comes closest to for its elements,
+// not the nearest: here a carbon nearer than a lanthanum that is too near.
+TEST(Placement, TheCageAtomNamedIsTheWorstForItsElements) {
+  Atoms cage = atomsAt("C", {
+                                {1.6, 0, 0},
+                                {-4,  0, 0}
+  });
+  Atom lanthanum{
+      "La", {0, 2.0, 0}
+  };
+  cage.append(lanthanum);
+  const Atoms guest = atomsAt("Sc", {
+                                        {0, 0, 0}
+  });
+  Misfit misfit{};
+  ASSERT_TRUE(findMisfit(guest, cage, misfit));
+  EXPECT_EQ(misfit.cageAtom, 2u);  // Sc-La 2.0 against 2.83; Sc-C 1.6 against 1.8225
+}
 
 TEST(Placement, TheCageCentreNotTheOriginDecidesWhatIsInside) {
   // The origin lies outside this cage; the cage's own centre decides.

@@ -145,8 +145,16 @@ void centroid(const ReferenceAtoms& atoms, double (&centre)[3]) {
   }
 }
 
+// The closest two atoms may come: three quarters of their covalent radii's sum,
+// or 1.5 A where either has no radius (X, Bk to Og).
+double referenceClosest(const std::string& a, const std::string& b) {
+  const double ra = covalentRadius(a.c_str()), rb = covalentRadius(b.c_str());
+  return ra > 0.0 && rb > 0.0 ? 0.75 * (ra + rb) : 1.5;
+}
+
 // The guest fits when every atom is inside the cage (not beyond every cage atom
-// along its own direction from the cage's centre) and 1.5 A from every cage atom.
+// along its own direction from the cage's centre) and no closer to any cage atom
+// than their elements allow.
 bool fits(const ReferenceAtoms& guest, const ReferenceAtoms& cage) {
   double centre[3];
   centroid(cage, centre);
@@ -160,7 +168,7 @@ bool fits(const ReferenceAtoms& guest, const ReferenceAtoms& cage) {
       const double gap[3] = {atom.position[0] - wall.position[0],
                              atom.position[1] - wall.position[1],
                              atom.position[2] - wall.position[2]};
-      if (std::sqrt(dot(gap, gap)) < 1.5) return false;
+      if (std::sqrt(dot(gap, gap)) < referenceClosest(atom.symbol, wall.symbol)) return false;
       if (dot(out, offset) >= dot(offset, offset)) beyondEvery = false;
     }
     if (beyondEvery) return false;
