@@ -13,6 +13,7 @@
 #include "file_io.h"
 #include "output_file.h"
 #include "placement.h"
+#include "refusal.h"
 
 namespace {
 
@@ -98,22 +99,19 @@ bool writeStructure(const char* output, const Bytes& text, Message& message) {
   return false;
 }
 
-// Reports what was found of a cage or guest that is not there; returns the exit status.
-int refuse(Found found, const char* role, const char* text, const char* what, Message& message) {
+// Reports what was found of a cage or guest that is not there; returns the exit
+// status. other is the other of CAGE and GUEST.
+int refuse(Found found, const char* role, const char* text, const char* other, Message& message) {
   if (found == Found::kSeveral) {
     char labels[kNameSize];
     cagesOfSize(text, labels, sizeof labels);
     setMessage(message, "%s '%s' names several cages: %s", role, text, labels);
   } else if (found == Found::kNo) {
-    setMessage(message, "%s '%s' is not %s", role, text, what);
+    explainUnknown(role, text, other, message);
   }
   report(message);
   return found == Found::kFailed ? EXIT_FAILURE : kWrongCommandLine;
 }
-
-constexpr char kWhatACageIs[] = "a cage's label (see --list) or an existing XYZ file";
-constexpr char kWhatAGuestIs[] =
-    "an element symbol (H to Og) or X, a cage's label (see --list) or an existing XYZ file";
 
 int build(const Options& options) {
   Message message;
@@ -121,7 +119,7 @@ int build(const Options& options) {
   Origin cageOrigin;
   const Found cageFound = loadCage(options.cage, cage, cageOrigin, message);
   if (cageFound != Found::kYes) {
-    return refuse(cageFound, "CAGE", options.cage, kWhatACageIs, message);
+    return refuse(cageFound, "CAGE", options.cage, options.guest, message);
   }
 
   Atoms atoms;  // the guest's, then the cage's
@@ -130,7 +128,7 @@ int build(const Options& options) {
     const Found guestFound =
         loadGuest(options.guest, placementPoint(options, cage), atoms, guestOrigin, message);
     if (guestFound != Found::kYes) {
-      return refuse(guestFound, "GUEST", options.guest, kWhatAGuestIs, message);
+      return refuse(guestFound, "GUEST", options.guest, options.cage, message);
     }
     if (misfits(atoms, cage, message)) {
       report(message);

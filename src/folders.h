@@ -23,6 +23,11 @@ bool installedCageFolder(char* folder, std::size_t size);
 // NUL-terminated path. Returns false when it does not fit.
 bool workingFolder(char* folder, std::size_t size);
 
+// When no file is at path but one whose name differs only in case is, in the
+// same folder, writes its path into found, a buffer of size bytes. Windows'
+// names ignore case, so there it finds none.
+bool fileInOtherCase(const char* path, char* found, std::size_t size);
+
 // Writes tail after the folder path in folder, a buffer of size bytes, with
 // separator between them unless the folder (a root) ends in one; false when
 // they do not fit.

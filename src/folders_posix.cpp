@@ -1,8 +1,13 @@
 // The program's folders on POSIX systems: Linux names the executable in /proc,
 // and the cages lie where the install layout puts them.
+#include <cstdio>
 #include <cstring>
 
+#include <dirent.h>
+#include <strings.h>
 #include <unistd.h>
+
+#include "path_size.h"
 
 #include "folders.h"
 
@@ -38,3 +43,24 @@ bool installedCageFolder(char* folder, std::size_t size) {
 }
 
 bool workingFolder(char* folder, std::size_t size) { return getcwd(folder, size) != nullptr; }
+
+bool fileInOtherCase(const char* path, char* found, std::size_t size) {
+  const char* slash = std::strrchr(path, '/');
+  const int folderLength = slash == nullptr ? 0 : static_cast<int>(slash - path + 1);
+  const char* name = path + folderLength;
+  char folder[kPathSize];
+  std::snprintf(folder, sizeof folder, "%.*s", folderLength, folderLength > 0 ? path : "./");
+  if (folderLength == 0) std::snprintf(folder, sizeof folder, ".");
+  DIR* listing = opendir(folder);
+  if (listing == nullptr) return false;
+  bool matched = false;
+  for (const dirent* entry; !matched && (entry = readdir(listing)) != nullptr;) {
+    matched = strcasecmp(entry->d_name, name) == 0 && std::strcmp(entry->d_name, name) != 0;
+    if (matched) {
+      const int length = std::snprintf(found, size, "%.*s%s", folderLength, path, entry->d_name);
+      matched = length >= 0 && static_cast<std::size_t>(length) < size;
+    }
+  }
+  closedir(listing);
+  return matched;
+}

@@ -22,6 +22,8 @@ bool installedCageFolder(char* folder, std::size_t size) {
   return executableFolder(folder, size) && appendToFolder(folder, size, '\\', "Input\\");
 }
 
+bool fileInOtherCase(const char*, char*, std::size_t) { return false; }
+
 bool workingFolder(char* folder, std::size_t size) {
   WidePath wide;
   const DWORD length = GetCurrentDirectoryW(kWidePathSize, wide);
