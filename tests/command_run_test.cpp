@@ -240,11 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "endohedral: CAGE 'O' is an element and GUEST 'bad.xyz' a cage: give the cage "
                     "first\n"},
-        CommandCase{"FileNameInAnotherCase",
-                    {"C60", "BAD.xyz"},
-                    2,
-                    "",
-                    "endohedral: GUEST 'BAD.xyz': no such file (there is 'bad.xyz')\n"},
         CommandCase{"LowerCaseTypo",
                     {"C60", "nq"},
                     2,
@@ -342,5 +337,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "endohedral: bad.xyz:4: expected 'Symbol x y z', found 'H 0 0'\n"}),
     CaseName());
+
+// Names that differ in case only are other files, except on Windows.
+#if !defined(_WIN32)
+TEST(CommandRun, AMissingFileNamesTheFileOfThatNameInAnotherCase) {
+  ShippedWorkspace workspace;
+  workspace.writeFile("mols/h2o.xyz", "1\nwater\nO 0 0 0\n");
+  const RunResult result = workspace.run("", {"C60", "mols/H2O.xyz"});
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.standardError,
+            "endohedral: GUEST 'mols/H2O.xyz': no such file (there is 'mols/h2o.xyz')\n");
+}
+#endif
 
 }  // namespace
