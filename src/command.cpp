@@ -14,6 +14,7 @@
 #include "output_file.h"
 #include "placement.h"
 #include "refusal.h"
+#include "rotation.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ Position placementPoint(const Options& options, const Atoms& cage) {
 // "Na@C60 (Ih) at 0.4,0,0, cage from endohedral 1.1.0": the system, where the
 // guest was put, and where the cage's coordinates come from.
 void writeTitle(const Options& options, const Origin& cage, const Origin* guest,
-                char (&title)[kTitleSize]) {
+                const char* turned, char (&title)[kTitleSize]) {
   char system[2 * kNameSize + 8];
   // Names hold fewer than kNameSize bytes; the precision tells the compiler so.
   std::snprintf(system, sizeof system, "%.255s%s%.255s", guest != nullptr ? guest->name : "",
@@ -59,7 +60,7 @@ void writeTitle(const Options& options, const Origin& cage, const Origin* guest,
   } else {
     setName(cage.source, std::strlen(cage.source), source);
   }
-  std::snprintf(title, sizeof title, "%s%s%s, cage from %s", system, group, at, source);
+  std::snprintf(title, sizeof title, "%s%s%s%s, cage from %s", system, group, at, turned, source);
 }
 
 // Whether the guest lies outside the cage or too close to it; message says where.
@@ -113,6 +114,69 @@ int refuse(Found found, const char* role, const char* text, const char* other, M
   return found == Found::kFailed ? EXIT_FAILURE : kWrongCommandLine;
 }
 
+// The turn the options give the guest: its principal frame, then each --rotate.
+Rotation guestTurn(const Options& options, const Atoms& guest) {
+  Rotation turn = options.align ? principalFrame(guest) : identityRotation();
+  for (int i = 0; i < options.turnCount; ++i) {
+    turn = compose(rotationAbout(options.turns[i].axis, options.turns[i].degrees), turn);
+  }
+  return turn;
+}
+
+// Appends one structure: the guest turned, then the cage, titled. False when
+// memory runs out.
+bool appendStructure(const Options& options, const char* title, const Atoms& guest,
+                     const Atoms& cage, Bytes& text) {
+  Atoms atoms;
+  return atoms.append(guest.data(), guest.size()) && atoms.append(cage.data(), cage.size()) &&
+         appendAtomText(options.format, title, atoms, text);
+}
+
+// The ensemble: one structure for each of the spread rotations after the
+// options' own turn, those where the guest does not fit left out and counted
+// on standard error. False when none fits (message says why) or memory runs out.
+bool appendOrientations(const Options& options, const Origin& cageOrigin, const Origin& guestOrigin,
+                        const Atoms& guest, const Atoms& cage, Bytes& text, Message& message) {
+  const Rotation turn = guestTurn(options, guest);
+  long skipped = 0;
+  Message firstMisfit;
+  Message laterMisfit;
+  for (long k = 0; k < options.orientations; ++k) {
+    const Rotation rotation = spreadRotation(static_cast<std::size_t>(k),
+                                             static_cast<std::size_t>(options.orientations));
+    Atoms turned;
+    if (!turned.append(guest.data(), guest.size())) return false;
+    turnAboutCentroid(turned, compose(rotation, turn));
+    if (misfits(turned, cage, skipped == 0 ? firstMisfit : laterMisfit)) {
+      ++skipped;
+      continue;
+    }
+    Position axis;
+    double degrees;
+    axisAndAngle(rotation, axis, degrees);
+    char label[160];
+    std::snprintf(label, sizeof label, ", orientation %ld of %ld: %.6g degrees about %.6g,%.6g,%.6g",
+                  k + 1, options.orientations, degrees, axis.x + 0.0, axis.y + 0.0, axis.z + 0.0);
+    char title[kTitleSize];
+    writeTitle(options, cageOrigin, &guestOrigin, label, title);
+    if (!appendStructure(options, title, turned, cage, text)) {
+      setMessage(message, "out of memory");
+      return false;
+    }
+  }
+  if (skipped == options.orientations) {
+    setMessage(message, "no orientation of the guest fits; the first: %s", firstMisfit.text);
+    return false;
+  }
+  if (skipped > 0) {
+    Message note;
+    setMessage(note, "%ld of %ld orientations skipped: the guest does not fit there", skipped,
+               options.orientations);
+    report(note);
+  }
+  return true;
+}
+
 int build(const Options& options) {
   Message message;
   Atoms cage;
@@ -130,6 +194,17 @@ int build(const Options& options) {
     if (guestFound != Found::kYes) {
       return refuse(guestFound, "GUEST", options.guest, options.cage, message);
     }
+    if (options.orientations > 0) {
+      Bytes text;
+      if (appendOrientations(options, cageOrigin, guestOrigin, atoms, cage, text, message) &&
+          writeStructure(options.output, text, message)) {
+        return EXIT_SUCCESS;
+      }
+      if (message.text[0] == '\0') setMessage(message, "out of memory");
+      report(message);
+      return EXIT_FAILURE;
+    }
+    turnAboutCentroid(atoms, guestTurn(options, atoms));
     if (misfits(atoms, cage, message)) {
       report(message);
       return EXIT_FAILURE;
@@ -137,7 +212,7 @@ int build(const Options& options) {
   }
 
   char title[kTitleSize];
-  writeTitle(options, cageOrigin, options.guest != nullptr ? &guestOrigin : nullptr, title);
+  writeTitle(options, cageOrigin, options.guest != nullptr ? &guestOrigin : nullptr, "", title);
   Bytes text;
   if (!atoms.append(cage.data(), cage.size()) ||
       !appendAtomText(options.format, title, atoms, text)) {

@@ -30,6 +30,35 @@ constexpr double kCovalentRadii[] = {
 };
 static_assert(sizeof kCovalentRadii / sizeof kCovalentRadii[0] == 96, "H to Cm");
 
+// IUPAC standard atomic weights, H (1) to Og (118).
+constexpr double kAtomicWeights[kElementCount] = {
+    1.008,  4.0026, 6.94,   9.0122, 10.81,  12.011, 14.007, 15.999, 18.998, 20.180,  // H-Ne
+    22.990, 24.305, 26.982, 28.085, 30.974, 32.06,  35.45,  39.95,                   // Na-Ar
+    39.098, 40.078, 44.956, 47.867, 50.942, 51.996, 54.938, 55.845, 58.933, 58.693,  // K-Ni
+    63.546, 65.38,  69.723, 72.630, 74.922, 78.971, 79.904, 83.798,                  // Cu-Kr
+    85.468, 87.62,  88.906, 91.224, 92.906, 95.95,  98,     101.07, 102.91, 106.42,  // Rb-Pd
+    107.87, 112.41, 114.82, 118.71, 121.76, 127.60, 126.90, 131.29,                  // Ag-Xe
+    132.91, 137.33, 138.91, 140.12, 140.91, 144.24, 145,    150.36, 151.96, 157.25,  // Cs-Gd
+    158.93, 162.50, 164.93, 167.26, 168.93, 173.05, 174.97, 178.49, 180.95, 183.84,  // Tb-W
+    186.21, 190.23, 192.22, 195.08, 196.97, 200.59, 204.38, 207.2,  208.98, 209,     // Re-Po
+    210,    222,    223,    226,    227,    232.04, 231.04, 238.03, 237,    244,     // At-Pu
+    243,    247,    247,    251,    252,    257,    258,    259,    262,    267,     // Am-Rf
+    268,    269,    270,    269,    278,    281,    282,    285,    286,    289,     // Db-Fl
+    290,    293,    294,    294,                                                     // Mc-Og
+};
+
+// The element's index from 0, or -1 for X and anything else.
+int elementIndex(const char* symbol) {
+  for (int z = 0; z < kElementCount; ++z) {
+    const char* element = kElementSymbols[z];
+    if (element[0] == symbol[0] && element[1] == symbol[1] &&
+        (element[1] == '\0' || element[2] == symbol[2])) {
+      return z;
+    }
+  }
+  return -1;
+}
+
 // ASCII only, whatever the locale says.
 char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -37,14 +66,15 @@ char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 }  // namespace
 
 double covalentRadius(const char* symbol) {
-  for (std::size_t z = 0; z < sizeof kCovalentRadii / sizeof kCovalentRadii[0]; ++z) {
-    const char* element = kElementSymbols[z];
-    if (element[0] == symbol[0] && element[1] == symbol[1] &&
-        (element[1] == '\0' || element[2] == symbol[2])) {
-      return kCovalentRadii[z];
-    }
-  }
-  return 0.0;
+  const int z = elementIndex(symbol);
+  return z >= 0 && z < static_cast<int>(sizeof kCovalentRadii / sizeof kCovalentRadii[0])
+             ? kCovalentRadii[z]
+             : 0.0;
+}
+
+double atomicWeight(const char* symbol) {
+  const int z = elementIndex(symbol);
+  return z >= 0 ? kAtomicWeights[z] : 0.0;
 }
 
 bool standardAtomSymbol(const char* text, std::size_t length, char (&symbol)[kAtomSymbolSize]) {

@@ -21,6 +21,11 @@ constexpr char kDummyAtomSymbol[] = "X";
 // paper gives none: Bk to Og, and the dummy atom X.
 double covalentRadius(const char* symbol);
 
+// The standard atomic weight of the atom with this standard symbol (IUPAC,
+// abridged to five figures; for an element without a stable isotope, the mass
+// number of its longest-lived one). 0 for the dummy atom X.
+double atomicWeight(const char* symbol);
+
 // When the length bytes at text spell an element symbol or the dummy atom in any
 // case ("na", "NA"), writes its standard case ("Na") to symbol and returns true.
 bool standardAtomSymbol(const char* text, std::size_t length, char (&symbol)[kAtomSymbolSize]);

@@ -52,6 +52,66 @@ bool applyFormat(const char*, const char* value, Options& options, Message& mess
   return true;
 }
 
+// "x,30", "y,-45", "1,1,0,45": an axis, a letter or three numbers, then degrees.
+bool readTurn(const char* text, Turn& turn) {
+  double numbers[4];
+  int count = 0;
+  const char* axisLetter = text;
+  const bool lettered = (*text == 'x' || *text == 'y' || *text == 'z') && text[1] == ',';
+  if (lettered) {
+    turn.axis = {*axisLetter == 'x' ? 1.0 : 0.0, *axisLetter == 'y' ? 1.0 : 0.0,
+                 *axisLetter == 'z' ? 1.0 : 0.0};
+    text += 2;
+  }
+  for (;;) {
+    const char* comma = std::strchr(text, ',');
+    const char* end = comma != nullptr ? comma : text + std::strlen(text);
+    if (count == 4 || !readCoordinate(text, static_cast<std::size_t>(end - text), numbers[count])) {
+      return false;
+    }
+    ++count;
+    if (comma == nullptr) break;
+    text = comma + 1;
+  }
+  if (lettered ? count != 1 : count != 4) return false;
+  if (!lettered) turn.axis = {numbers[0], numbers[1], numbers[2]};
+  turn.degrees = numbers[count - 1];
+  return turn.axis.x != 0.0 || turn.axis.y != 0.0 || turn.axis.z != 0.0;
+}
+
+bool applyRotate(const char*, const char* value, Options& options, Message& message) {
+  if (options.turnCount == kMostTurns) {
+    setMessage(message, "--rotate: at most %d turns", kMostTurns);
+    return false;
+  }
+  if (!readTurn(value, options.turns[options.turnCount])) {
+    setMessage(message,
+               "--rotate '%s': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the angle",
+               value);
+    return false;
+  }
+  ++options.turnCount;
+  return true;
+}
+
+bool applyAlign(const char*, const char*, Options& options, Message&) {
+  options.align = true;
+  return true;
+}
+
+bool applyOrientations(const char*, const char* value, Options& options, Message& message) {
+  long count = 0;
+  const char* c = value;
+  for (; *c >= '0' && *c <= '9' && count <= kMostOrientations; ++c) count = count * 10 + (*c - '0');
+  if (c == value || *c != '\0' || count < 1 || count > kMostOrientations) {
+    setMessage(message, "--orientations '%s': expected a whole number from 1 to %ld", value,
+               kMostOrientations);
+    return false;
+  }
+  options.orientations = count;
+  return true;
+}
+
 // Help wins over the version, which wins over the list.
 bool applyList(const char*, const char*, Options& options, Message&) {
   if (options.action == Action::kBuild) options.action = Action::kList;
@@ -80,6 +140,18 @@ const OptionSpec kOptions[] = {
      "standard XYZ: count, title, atoms; LF line ends (default)",                                applyFormat },
     {"--format",  nullptr, nullptr, "block",
      "the atoms alone with CR LF line ends, as the menu writes them",                            applyFormat },
+    {"--align", nullptr, nullptr, nullptr,
+     "turn the guest into its principal frame first: largest moment\n"
+     "of inertia on z, smallest on x",
+     applyAlign},
+    {"--rotate", nullptr, nullptr, "AXIS,DEG",
+     "turn the guest about its centroid: AXIS x, y, z or X,Y,Z;\n"
+     "right-hand rule; repeatable, in the order given",
+     applyRotate},
+    {"--orientations", nullptr, nullptr, "N",
+     "write N structures, the guest turned by N rotations spread\n"
+     "evenly over all orientations (the first none), as one XYZ file",
+     applyOrientations},
     {"--list",    nullptr, nullptr, nullptr, "list the cages",                                   applyList   },
     {"--help",    "-h",    "/?",    nullptr, "show this help",                                   applyHelp   },
     {"--version", nullptr, nullptr, nullptr, "show the version",                                 applyVersion},
@@ -250,6 +322,19 @@ bool parseArguments(int count, char** arguments, Options& options, Message& mess
   }
   options.cage = names[0];
   options.guest = names[1];
+  const bool turned = options.align || options.turnCount > 0 || options.orientations > 0;
+  char symbol[kAtomSymbolSize];
+  if (turned && (options.guest == nullptr ||
+                 standardAtomSymbol(options.guest, std::strlen(options.guest), symbol))) {
+    setMessage(message,
+               "--align, --rotate and --orientations turn a GUEST of several atoms: a molecule, "
+               "cluster or cage");
+    return false;
+  }
+  if (options.orientations > 0 && options.format == AtomFormat::kBlock) {
+    setMessage(message, "--orientations writes standard XYZ, not --format block");
+    return false;
+  }
   if (options.guest != nullptr && std::strcmp(options.cage, kStandardStream) == 0 &&
       std::strcmp(options.guest, kStandardStream) == 0) {
     setMessage(message, "CAGE and GUEST cannot both be read from standard input");

@@ -13,6 +13,16 @@ enum class Action { kBuild, kList, kHelp, kVersion };
 // The name of standard input as a CAGE or GUEST, and of standard output as -o's FILE.
 constexpr char kStandardStream[] = "-";
 
+// At most this many --rotate, and --orientations at most this large.
+constexpr int kMostTurns = 16;
+constexpr long kMostOrientations = 10000;
+
+// A turn of the guest about an axis through its centroid, by the right-hand rule.
+struct Turn {
+  Position axis;
+  double degrees;
+};
+
 struct Options {
   Action action = Action::kBuild;
   const char* cage = nullptr;   // a cage's label or an XYZ file
@@ -21,6 +31,10 @@ struct Options {
   Position at{0.0, 0.0, 0.0};
   const char* output = nullptr;  // the file to write; nullptr: standard output (-o -)
   AtomFormat format = AtomFormat::kXyz;
+  bool align = false;  // --align: the guest in its principal frame first
+  Turn turns[kMostTurns];
+  int turnCount = 0;
+  long orientations = 0;  // --orientations: structures written, 0 for one as given
 };
 
 // One row of the usage text, and the option it shows. A new option is one row

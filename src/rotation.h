@@ -1,0 +1,48 @@
+// Turning a guest: rotations about an axis, the principal frame of a guest,
+// and a set of rotations spread evenly over all orientations.
+#ifndef ENDOHEDRAL_ROTATION_H
+#define ENDOHEDRAL_ROTATION_H
+
+#include <cstddef>
+
+#include "xyz.h"
+
+// A proper rotation as a matrix: a point p goes to matrix * p.
+struct Rotation {
+  double matrix[3][3];
+};
+
+Rotation identityRotation();
+
+// The turn about axis (any length but 0) by degrees, by the right-hand rule.
+Rotation rotationAbout(const Position& axis, double degrees);
+
+// first, then second.
+Rotation compose(const Rotation& second, const Rotation& first);
+
+Position rotate(const Rotation& rotation, const Position& point);
+
+// The axis (of length 1) and the angle in degrees, from 0 to 180, of a rotation;
+// the identity has the axis z.
+void axisAndAngle(const Rotation& rotation, Position& axis, double& degrees);
+
+// Turns the atoms about their centroid.
+void turnAboutCentroid(Atoms& atoms, const Rotation& rotation);
+
+// The rotation that turns the atoms into their principal frame: the axes of
+// their inertia tensor about the centre of mass (standard atomic weights; X
+// weighs nothing) along x, y and z, the largest moment on z and the smallest on
+// x. Each axis points to the side where the atoms' mass-weighted third moment
+// along it is positive, or, where that is zero, to the first atom (in the
+// file's order) off the plane through the centre across it; z completes a
+// right-handed frame. Where two moments are equal, the axis in their plane that
+// comes first is the one towards the first atom off the third axis. Where all
+// three are equal (one atom, a cage as round as C60), the identity.
+Rotation principalFrame(const Atoms& atoms);
+
+// The index-th of count rotations spread evenly over all orientations (the
+// super-Fibonacci sequence of Alexa, CVPR 2022), turned so that the 0th is the
+// identity.
+Rotation spreadRotation(std::size_t index, std::size_t count);
+
+#endif
