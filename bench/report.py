@@ -5,7 +5,7 @@ the targets, and the machine.
     report.py --quick 0|1 MACHINE.tsv ROWS.tsv
 
 MACHINE.tsv holds "name<TAB>value" lines. ROWS.tsv holds one line per measurement:
-kind (whole or copy), label (for a copy: its size), cage bytes, the peak RSS in
+kind (whole, command, ensemble or copy), label (for a copy: its size), cage bytes, the peak RSS in
 KiB of the program and of cat, and the
 hyperfine JSON files (space-separated: for a copy, the overwriting run of
 endohedral and cat, the run of unix2dos -n, and the run into new files).
@@ -111,7 +111,11 @@ def targets_table(rows):
     copies = [row for row in rows if row["kind"] == "copy"]
     smallest, largest = copies[0], copies[-1]
     peaks = (smallest["peak"], largest["peak"])
+    ensemble = next(row for row in rows if row["kind"] == "ensemble")
+    ensemble_time = ensemble["times"]["endohedral"]
     checks = [
+        ("1000 orientations of Sc3N in C80 within 1 s", seconds(ensemble_time),
+         ensemble_time <= 1.0),
         ratio_check("C1280 whole run within 1.2 × cat", whole["times"], "cat", 1.2),
         ratio_check("C1280 command line within 1.3 × cat", command["times"], "cat", 1.3),
         *(ratio_check(f"copy of {row['label']} into a new file within 1.3 × dd", row["fresh"],

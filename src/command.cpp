@@ -40,8 +40,8 @@ Position placementPoint(const Options& options, const Atoms& cage) {
 
 // "Na@C60 (Ih) at 0.4,0,0, cage from endohedral 1.1.0": the system, where the
 // guest was put, and where the cage's coordinates come from.
-void writeTitle(const Options& options, const Origin& cage, const Origin* guest,
-                const char* turned, char (&title)[kTitleSize]) {
+void writeTitle(const Options& options, const Origin& cage, const Origin* guest, const char* turned,
+                char (&title)[kTitleSize]) {
   char system[2 * kNameSize + 8];
   // Names hold fewer than kNameSize bytes; the precision tells the compiler so.
   std::snprintf(system, sizeof system, "%.255s%s%.255s", guest != nullptr ? guest->name : "",
@@ -142,8 +142,8 @@ bool appendOrientations(const Options& options, const Origin& cageOrigin, const 
   Message firstMisfit;
   Message laterMisfit;
   for (long k = 0; k < options.orientations; ++k) {
-    const Rotation rotation = spreadRotation(static_cast<std::size_t>(k),
-                                             static_cast<std::size_t>(options.orientations));
+    const Rotation rotation =
+        spreadRotation(static_cast<std::size_t>(k), static_cast<std::size_t>(options.orientations));
     Atoms turned;
     if (!turned.append(guest.data(), guest.size())) return false;
     turnAboutCentroid(turned, compose(rotation, turn));
@@ -155,8 +155,9 @@ bool appendOrientations(const Options& options, const Origin& cageOrigin, const 
     double degrees;
     axisAndAngle(rotation, axis, degrees);
     char label[160];
-    std::snprintf(label, sizeof label, ", orientation %ld of %ld: %.6g degrees about %.6g,%.6g,%.6g",
-                  k + 1, options.orientations, degrees, axis.x + 0.0, axis.y + 0.0, axis.z + 0.0);
+    std::snprintf(label, sizeof label,
+                  ", orientation %ld of %ld: %.6g degrees about %.6g,%.6g,%.6g", k + 1,
+                  options.orientations, degrees, axis.x + 0.0, axis.y + 0.0, axis.z + 0.0);
     char title[kTitleSize];
     writeTitle(options, cageOrigin, &guestOrigin, label, title);
     if (!appendStructure(options, title, turned, cage, text)) {

@@ -131,30 +131,27 @@ bool applyVersion(const char*, const char*, Options& options, Message&) {
 }  // namespace
 
 const OptionSpec kOptions[] = {
-    {"--at",      nullptr, nullptr, "X,Y,Z",
+    {"--at",           nullptr, nullptr, "X,Y,Z",
      "put the guest at this point, in Angstrom, in the cage's\n"
-     "frame (default: the cage's centroid)",                                                     applyAt     },
-    {"--output",  "-o",    nullptr, "FILE",  "write FILE (default, and for -: standard output)",
-     applyOutput                                                                                             },
-    {"--format",  nullptr, nullptr, "xyz",
-     "standard XYZ: count, title, atoms; LF line ends (default)",                                applyFormat },
-    {"--format",  nullptr, nullptr, "block",
-     "the atoms alone with CR LF line ends, as the menu writes them",                            applyFormat },
-    {"--align", nullptr, nullptr, nullptr,
+     "frame (default: the cage's centroid)",                                                             applyAt          },
+    {"--output",       "-o",    nullptr, "FILE",     "write FILE (default, and for -: standard output)",
+     applyOutput                                                                                                          },
+    {"--format",       nullptr, nullptr, "xyz",
+     "standard XYZ: count, title, atoms; LF line ends (default)",                                        applyFormat      },
+    {"--format",       nullptr, nullptr, "block",
+     "the atoms alone with CR LF line ends, as the menu writes them",                                    applyFormat      },
+    {"--align",        nullptr, nullptr, nullptr,
      "turn the guest into its principal frame first: largest moment\n"
-     "of inertia on z, smallest on x",
-     applyAlign},
-    {"--rotate", nullptr, nullptr, "AXIS,DEG",
+     "of inertia on z, smallest on x",                                                                   applyAlign       },
+    {"--rotate",       nullptr, nullptr, "AXIS,DEG",
      "turn the guest about its centroid: AXIS x, y, z or X,Y,Z;\n"
-     "right-hand rule; repeatable, in the order given",
-     applyRotate},
+     "right-hand rule; repeatable, in the order given",                                                  applyRotate      },
     {"--orientations", nullptr, nullptr, "N",
      "write N structures, the guest turned by N rotations spread\n"
-     "evenly over all orientations (the first none), as one XYZ file",
-     applyOrientations},
-    {"--list",    nullptr, nullptr, nullptr, "list the cages",                                   applyList   },
-    {"--help",    "-h",    "/?",    nullptr, "show this help",                                   applyHelp   },
-    {"--version", nullptr, nullptr, nullptr, "show the version",                                 applyVersion},
+     "evenly over all orientations (the first none), as one XYZ file",                                   applyOrientations},
+    {"--list",         nullptr, nullptr, nullptr,    "list the cages",                                   applyList        },
+    {"--help",         "-h",    "/?",    nullptr,    "show this help",                                   applyHelp        },
+    {"--version",      nullptr, nullptr, nullptr,    "show the version",                                 applyVersion     },
 };
 const std::size_t kOptionCount = std::size(kOptions);
 

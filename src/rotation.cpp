@@ -47,7 +47,7 @@ double senseOf(const Vector& axis, const Atoms& atoms, const Vector& centre, dou
     const double along = axis.dot(vectorOf(atom.position) - centre);
     third += atomicWeight(atom.symbol) * along * along * along;
   }
-  if (std::fabs(third) > 1e-6 * scale) return third > 0.0 ? 1.0 : -1.0;
+  if (std::fabs(third) > 1e-4 * scale) return third > 0.0 ? 1.0 : -1.0;
   for (const Atom& atom : atoms) {
     const double along = axis.dot(vectorOf(atom.position) - centre);
     if (std::fabs(along) > 1e-4) return along > 0.0 ? 1.0 : -1.0;
@@ -90,7 +90,10 @@ void axisAndAngle(const Rotation& rotation, Position& axis, double& degrees) {
   const Eigen::AngleAxisd turn(matrixOf(rotation));
   degrees = turn.angle() * 180.0 / kPi;
   Vector direction = turn.axis();
-  if (degrees < 1e-12) direction = Vector::UnitZ();
+  if (degrees < 1e-9) {  // the identity, but for rounding
+    degrees = 0.0;
+    direction = Vector::UnitZ();
+  }
   axis = {direction.x(), direction.y(), direction.z()};
 }
 
@@ -126,18 +129,25 @@ Rotation principalFrame(const Atoms& atoms) {
   const bool highPair = moments(2) - moments(1) < kEqualMoments * scale;
   if (lowPair && highPair) return identityRotation();
 
-  Vector x = axes.col(0), z = axes.col(2);
-  if (!lowPair) x *= senseOf(x, atoms, centre, scale);
-  if (!highPair) z *= senseOf(z, atoms, centre, scale);
-  if (lowPair && !firstAtomAcross(z, atoms, centre, x)) x = axes.col(0);
-  if (highPair) {
-    Vector y;
-    if (firstAtomAcross(x, atoms, centre, y)) z = x.cross(y);
+  // x and y by the rules, z completing a right-handed frame.
+  Vector x = axes.col(0), y = axes.col(1);
+  if (lowPair) {
+    const Vector unique = axes.col(2);
+    if (!firstAtomAcross(unique, atoms, centre, x)) x = axes.col(0);
+    y = unique.cross(x);
+    y *= senseOf(y, atoms, centre, scale);
+  } else if (highPair) {
+    x *= senseOf(x, atoms, centre, scale);
+    if (!firstAtomAcross(x, atoms, centre, y)) y = axes.col(1);
+  } else {
+    x *= senseOf(x, atoms, centre, scale);
+    y *= senseOf(y, atoms, centre, scale);
   }
-  const Vector y = z.cross(x).normalized();
-  z = x.cross(y).normalized();
+  x.normalize();
+  y = (y - y.dot(x) * x).normalized();
+  const Vector z = x.cross(y);
   Eigen::Matrix3d frame;
-  frame.row(0) = x.normalized();
+  frame.row(0) = x;
   frame.row(1) = y;
   frame.row(2) = z;
   return rotationOf(frame);  // takes the principal axes onto x, y and z

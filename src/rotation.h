@@ -32,12 +32,13 @@ void turnAboutCentroid(Atoms& atoms, const Rotation& rotation);
 // The rotation that turns the atoms into their principal frame: the axes of
 // their inertia tensor about the centre of mass (standard atomic weights; X
 // weighs nothing) along x, y and z, the largest moment on z and the smallest on
-// x. Each axis points to the side where the atoms' mass-weighted third moment
-// along it is positive, or, where that is zero, to the first atom (in the
-// file's order) off the plane through the centre across it; z completes a
-// right-handed frame. Where two moments are equal, the axis in their plane that
-// comes first is the one towards the first atom off the third axis. Where all
-// three are equal (one atom, a cage as round as C60), the identity.
+// x. x and y each point to the side where the atoms' mass-weighted third moment
+// along them is positive, or, where that is zero, to the first atom (in the
+// file's order) off the plane through the centre across them; z completes a
+// right-handed frame. Where the two smallest moments are equal (a planar
+// cluster such as Sc3N), x points to the first atom off the z axis; where the
+// two largest are (a linear guest), y points to the first atom off the x axis.
+// Where all three are equal (one atom, a cage as round as C60), the identity.
 Rotation principalFrame(const Atoms& atoms);
 
 // The index-th of count rotations spread evenly over all orientations (the

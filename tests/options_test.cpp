@@ -82,6 +82,20 @@ TEST(CommandLine, DashIsStandardOutputForOutputAndStandardInputForANameOnce) {
   EXPECT_EQ(orEmpty(guestFromInput.options.guest), "-");
 }
 
+TEST(CommandLine, TurnsOfTheGuestInTheOrderGiven) {
+  const Parsed parsed = parse({"--align", "--rotate", "z,30", "C80", "Sc3N.xyz",
+                               "--rotate=1,1,0,-45", "--orientations", "0012"});
+  ASSERT_TRUE(parsed.ok) << parsed.message.text;
+  EXPECT_TRUE(parsed.options.align);
+  ASSERT_EQ(parsed.options.turnCount, 2);
+  EXPECT_EQ(parsed.options.turns[0].axis.z, 1.0);
+  EXPECT_EQ(parsed.options.turns[0].degrees, 30.0);
+  EXPECT_EQ(parsed.options.turns[1].axis.x, 1.0);
+  EXPECT_EQ(parsed.options.turns[1].axis.y, 1.0);
+  EXPECT_EQ(parsed.options.turns[1].degrees, -45.0);
+  EXPECT_EQ(parsed.options.orientations, 12);
+}
+
 struct ActionCase {
   const char* name;
   std::vector<std::string> words;
@@ -159,6 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"ValueForAnOptionWithout", {"--list=all"}, "unknown option '--list=all'"},
         WrongCase{"LongerName", {"--atom", "0,0,0", "C60"}, "unknown option '--atom'"},
         WrongCase{"ValueMissingAtTheEnd", {"C60", "--format"}, "option --format needs a value"},
+        WrongCase{"RotateWithoutAngle",
+                  {"--rotate", "x", "C80", "Sc3N.xyz"},
+                  "--rotate 'x': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the "
+                  "angle"},
+        WrongCase{"RotateAboutNothing",
+                  {"--rotate", "0,0,0,90", "C80", "Sc3N.xyz"},
+                  "--rotate '0,0,0,90': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then "
+                  "the angle"},
+        WrongCase{"RotateAboutAWord",
+                  {"--rotate", "w,90", "C80", "Sc3N.xyz"},
+                  "--rotate 'w,90': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the "
+                  "angle"},
+        WrongCase{"NoOrientations",
+                  {"--orientations", "0", "C80", "Sc3N.xyz"},
+                  "--orientations '0': expected a whole number from 1 to 10000"},
+        WrongCase{"TooManyOrientations",
+                  {"--orientations", "10001", "C80", "Sc3N.xyz"},
+                  "--orientations '10001': expected a whole number from 1 to 10000"},
+        WrongCase{"OrientationsOfAFraction",
+                  {"--orientations", "2.5", "C80", "Sc3N.xyz"},
+                  "--orientations '2.5': expected a whole number from 1 to 10000"},
+        WrongCase{"TurningOneAtom",
+                  {"--rotate", "z,30", "C82-9", "La"},
+                  "--align, --rotate and --orientations turn a GUEST of several atoms: a molecule, "
+                  "cluster or cage"},
+        WrongCase{"TurningNoGuest",
+                  {"--align", "C60"},
+                  "--align, --rotate and --orientations turn a GUEST of several atoms: a molecule, "
+                  "cluster or cage"},
+        WrongCase{"OrientationsAsBlocks",
+                  {"--orientations", "3", "--format", "block", "C80", "Sc3N.xyz"},
+                  "--orientations writes standard XYZ, not --format block"},
         WrongCase{"BothFromStandardInput",
                   {"-", "-"},
                   "CAGE and GUEST cannot both be read from standard input"}),

@@ -220,7 +220,34 @@ struct ReferenceOptions {
   std::optional<std::string> output;
   std::optional<std::vector<double>> at;
   AtomFormat format = AtomFormat::kXyz;
+  bool align = false;
+  std::vector<std::vector<double>> turns;  // an axis's three numbers, then degrees
+  long orientations = 0;
 };
+
+// "x,30" or "1,1,0,45", the axis not 0: the axis and the angle, or nothing.
+std::optional<std::vector<double>> referenceTurn(const std::string& text) {
+  std::string numbers = text;
+  std::vector<double> turn;
+  if (text.size() > 2 && (text[0] == 'x' || text[0] == 'y' || text[0] == 'z') && text[1] == ',') {
+    turn = {text[0] == 'x' ? 1.0 : 0.0, text[0] == 'y' ? 1.0 : 0.0, text[0] == 'z' ? 1.0 : 0.0};
+    numbers = text.substr(2);
+    if (numbers.find(',') != std::string::npos) return std::nullopt;
+  }
+  for (std::size_t at = 0;;) {
+    const std::size_t comma = numbers.find(',', at);
+    const std::optional<double> value =
+        referenceNumber(numbers.substr(at, comma == std::string::npos ? comma : comma - at));
+    if (!value) return std::nullopt;
+    turn.push_back(*value);
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  if (turn.size() != 4 || (turn[0] == 0.0 && turn[1] == 0.0 && turn[2] == 0.0)) {
+    return std::nullopt;
+  }
+  return turn;
+}
 
 std::optional<std::vector<double>> referencePoint(const std::string& text) {
   std::vector<double> point;
@@ -259,10 +286,15 @@ std::optional<ReferenceOptions> referenceParse(const std::vector<std::string>& w
       (word == "--list" ? list : version) = true;
       continue;
     }
+    if (word == "--align") {
+      options.align = true;
+      continue;
+    }
     // Long options may take their value after '='; -o only as the next word.
     const std::size_t equals = word.find('=');
     const std::string name = word.rfind("--", 0) == 0 ? word.substr(0, equals) : word;
-    if (name != "-o" && name != "--at" && name != "--output" && name != "--format") {
+    if (name != "-o" && name != "--at" && name != "--output" && name != "--format" &&
+        name != "--rotate" && name != "--orientations") {
       return std::nullopt;
     }
     std::string value;
@@ -276,6 +308,18 @@ std::optional<ReferenceOptions> referenceParse(const std::vector<std::string>& w
     if (name == "--at") {
       options.at = referencePoint(value);
       if (!options.at) return std::nullopt;
+    } else if (name == "--rotate") {
+      const std::optional<std::vector<double>> turn = referenceTurn(value);
+      if (!turn || options.turns.size() == 16) return std::nullopt;
+      options.turns.push_back(*turn);
+    } else if (name == "--orientations") {
+      const std::size_t significant = value.find_first_not_of('0');
+      if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+          significant == std::string::npos || value.size() - significant > 5) {
+        return std::nullopt;
+      }
+      options.orientations = std::stol(value.substr(significant));
+      if (options.orientations < 1 || options.orientations > 10000) return std::nullopt;
     } else if (name == "--format") {
       if (value != "xyz" && value != "block") return std::nullopt;
       options.format = value == "xyz" ? AtomFormat::kXyz : AtomFormat::kBlock;
@@ -294,6 +338,10 @@ std::optional<ReferenceOptions> referenceParse(const std::vector<std::string>& w
     return std::nullopt;
   } else if (options.names.size() == 2 && options.names[0] == "-" && options.names[1] == "-") {
     return std::nullopt;  // standard input is read once
+  } else if (options.align || !options.turns.empty() || options.orientations > 0) {
+    // Only a guest of several atoms is turned: not an element, not none.
+    if (options.names.size() < 2 || referenceSymbol(options.names[1])) return std::nullopt;
+    if (options.orientations > 0 && options.format == AtomFormat::kBlock) return std::nullopt;
   }
   return options;
 }
@@ -329,6 +377,18 @@ std::string checkParse(const std::string& input) {
   if (options.placed && (options.at.x != (*expected->at)[0] || options.at.y != (*expected->at)[1] ||
                          options.at.z != (*expected->at)[2])) {
     return "another point for --at";
+  }
+  if (options.align != expected->align || options.orientations != expected->orientations ||
+      options.turnCount != static_cast<int>(expected->turns.size())) {
+    return "another turn of the guest";
+  }
+  for (int i = 0; i < options.turnCount; ++i) {
+    const Turn& turn = options.turns[i];
+    const std::vector<double>& reference = expected->turns[static_cast<std::size_t>(i)];
+    if (turn.axis.x != reference[0] || turn.axis.y != reference[1] || turn.axis.z != reference[2] ||
+        turn.degrees != reference[3]) {
+      return "another --rotate";
+    }
   }
   return "";
 }

@@ -3,7 +3,8 @@
 # scratch folder with the README's command, runs the README's Open Babel
 # commands on it, each within a time limit, and checks what Open Babel and ASE
 # read; xtb (where installed) reads Na@C60 too, and relaxes the carbon onion
-# C60@C240@C540 with the README's command, which raises the stack limits.
+# C60@C240@C540 with the README's command, which raises the stack limits; an
+# ensemble of orientations is read by both and screened by xtb as the README shows.
 #   open_in_other_programs.sh <endohedral> <source tree> <scratch folder>
 # Exit status 77 (skipped) when obabel or a Python with ASE is not installed.
 set -eu
@@ -85,6 +86,24 @@ CONVERSIONS
   "$python" "$checker" "$label" || exit 1
 done
 
+# The README's ensemble of orientations: one file of 20 structures, which ASE
+# reads as 20 frames and Open Babel as 20 molecules, split into one file each.
+ensemble_writer=$(sed -n 's/^ *endohedral \(--align --orientations 20 C80 Sc3N\.xyz -o ensemble\.xyz\)$/\1/p' "$source_dir/README.md")
+ensemble_split=$(sed -n 's/^ *\(obabel ensemble\.xyz -O frame\.xyz -m\)$/\1/p' "$source_dir/README.md")
+ensemble_screen=$(sed -n 's/^ *\(for f in frame\*\.xyz; do .*xtb .*\)$/\1/p' "$source_dir/README.md")
+[ -n "$ensemble_writer" ] && [ -n "$ensemble_split" ] && [ -n "$ensemble_screen" ] ||
+  fail "README.md shows no ensemble of orientations written, split and screened"
+mkdir ensemble
+ln -s "$source_dir/Input" ensemble/Input
+printf '4\nSc3N, D3h, Sc-N 2.03 A\nN  0.000000  0.000000  0.000000\nSc  0.000000  2.030000  0.000000\nSc  1.758035  -1.015000  0.000000\nSc  -1.758035  -1.015000  0.000000\n' > ensemble/Sc3N.xyz
+(cd ensemble && "$program" $ensemble_writer) || fail "the README's ensemble command failed"
+frames=$(cd ensemble && "$python" -c "import ase.io; print(len(ase.io.read('ensemble.xyz', index=':')))")
+[ "$frames" = 20 ] || fail "ASE reads $frames frames of the ensemble, not 20"
+(cd ensemble && obabel ensemble.xyz -onul 2> err > /dev/null; grep -qx '20 molecules converted' err) ||
+  fail "Open Babel does not read 20 molecules in the ensemble: $(cat ensemble/err)"
+(cd ensemble && timeout "$time_limit" sh -c "$ensemble_split" 2> err && [ -f frame20.xyz ]) ||
+  fail "'$ensemble_split' did not split the ensemble: $(cat ensemble/err)"
+
 # xtb reads the file as it is, as it reads any XYZ file.
 if command -v xtb > /dev/null; then
   mkdir xtb
@@ -105,6 +124,11 @@ if command -v xtb > /dev/null; then
   else
     echo "the stack limit cannot be raised here (its hard limit is $(ulimit -H -s)): onion.xyz not relaxed by xtb"
   fi
+  # The README's screening loop: the three lowest single points, an energy and a frame each.
+  (cd ensemble && OMP_NUM_THREADS=1 timeout "$time_limit" sh -c "$ensemble_screen" > screened 2> err) ||
+    fail "'$ensemble_screen' failed: $(cat ensemble/err)"
+  [ "$(grep -cE '^-[0-9]+\.[0-9]+ frame[0-9]+\.xyz$' ensemble/screened)" -eq 3 ] ||
+    fail "the README's screening loop did not print three energies and frames: $(cat ensemble/screened)"
 else
   echo "xtb not found: Na_C60.xyz not read by xtb (apt-get install xtb)"
 fi
