@@ -205,7 +205,8 @@ int build(const Options& options) {
       report(message);
       return EXIT_FAILURE;
     }
-    turnAboutCentroid(atoms, guestTurn(options, atoms));
+    // Turned only when asked: a turn by the identity would still round the last bits.
+    if (options.align || options.turnCount > 0) turnAboutCentroid(atoms, guestTurn(options, atoms));
     if (misfits(atoms, cage, message)) {
       report(message);
       return EXIT_FAILURE;
