@@ -1,6 +1,8 @@
 // Element symbols read in any case and written in their standard one.
 #include "elements.h"
 
+#include <cstring>
+
 const char* const kElementSymbols[kElementCount] = {
     "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",
     "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn",
@@ -85,13 +87,5 @@ bool standardAtomSymbol(const char* text, std::size_t length, char (&symbol)[kAt
   symbol[0] = upperCase(text[0]);
   if (length == 2) symbol[1] = lowerCase(text[1]);
   symbol[length] = '\0';
-  // Symbols are one or two letters: comparing two bytes compares the NUL too.
-  auto same = [&symbol](const char* element) {
-    return element[0] == symbol[0] && element[1] == symbol[1];
-  };
-  if (same(kDummyAtomSymbol)) return true;
-  for (const char* element : kElementSymbols) {
-    if (same(element)) return true;
-  }
-  return false;
+  return std::strcmp(symbol, kDummyAtomSymbol) == 0 || elementIndex(symbol) >= 0;
 }

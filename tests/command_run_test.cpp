@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "case_name.h"
+#include "shipped_workspace.h"
 #include "workspace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A workspace with the shipped cages in its Input folder.
-class ShippedWorkspace : public Workspace {
-public:
-  ShippedWorkspace() { fs::copy(ENDOHEDRAL_INPUT_DIR, directory() / "Input"); }
-};
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;

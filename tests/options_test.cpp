@@ -129,15 +129,23 @@ INSTANTIATE_TEST_SUITE_P(Words, Actions,
 struct WrongCase {
   const char* name;
   std::vector<std::string> words;
-  const char* message;
+  std::string message;
 };
+
+// The ends of the messages that several cases share.
+const std::string kExpectedTurn =
+    ": expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the angle";
+const std::string kExpectedCount = ": expected a whole number from 1 to 10000";
+const char kTurnsSeveralAtoms[] =
+    "--align, --rotate and --orientations turn a GUEST of several atoms: a molecule, cluster or "
+    "cage";
 
 class WrongCommandLines : public testing::TestWithParam<WrongCase> {};
 
 TEST_P(WrongCommandLines, SayWhatIsWrong) {
   const Parsed parsed = parse(GetParam().words);
   EXPECT_FALSE(parsed.ok);
-  EXPECT_STREQ(parsed.message.text, GetParam().message);
+  EXPECT_EQ(parsed.message.text, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,33 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"ValueMissingAtTheEnd", {"C60", "--format"}, "option --format needs a value"},
         WrongCase{"RotateWithoutAngle",
                   {"--rotate", "x", "C80", "Sc3N.xyz"},
-                  "--rotate 'x': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the "
-                  "angle"},
+                  "--rotate 'x'" + kExpectedTurn},
         WrongCase{"RotateAboutNothing",
                   {"--rotate", "0,0,0,90", "C80", "Sc3N.xyz"},
-                  "--rotate '0,0,0,90': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then "
-                  "the angle"},
+                  "--rotate '0,0,0,90'" + kExpectedTurn},
         WrongCase{"RotateAboutAWord",
                   {"--rotate", "w,90", "C80", "Sc3N.xyz"},
-                  "--rotate 'w,90': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the "
-                  "angle"},
+                  "--rotate 'w,90'" + kExpectedTurn},
         WrongCase{"NoOrientations",
                   {"--orientations", "0", "C80", "Sc3N.xyz"},
-                  "--orientations '0': expected a whole number from 1 to 10000"},
+                  "--orientations '0'" + kExpectedCount},
         WrongCase{"TooManyOrientations",
                   {"--orientations", "10001", "C80", "Sc3N.xyz"},
-                  "--orientations '10001': expected a whole number from 1 to 10000"},
+                  "--orientations '10001'" + kExpectedCount},
         WrongCase{"OrientationsOfAFraction",
                   {"--orientations", "2.5", "C80", "Sc3N.xyz"},
-                  "--orientations '2.5': expected a whole number from 1 to 10000"},
-        WrongCase{"TurningOneAtom",
-                  {"--rotate", "z,30", "C82-9", "La"},
-                  "--align, --rotate and --orientations turn a GUEST of several atoms: a molecule, "
-                  "cluster or cage"},
-        WrongCase{"TurningNoGuest",
-                  {"--align", "C60"},
-                  "--align, --rotate and --orientations turn a GUEST of several atoms: a molecule, "
-                  "cluster or cage"},
+                  "--orientations '2.5'" + kExpectedCount},
+        WrongCase{"TurningOneAtom", {"--rotate", "z,30", "C82-9", "La"}, kTurnsSeveralAtoms},
+        WrongCase{"TurningNoGuest", {"--align", "C60"}, kTurnsSeveralAtoms},
         WrongCase{"OrientationsAsBlocks",
                   {"--orientations", "3", "--format", "block", "C80", "Sc3N.xyz"},
                   "--orientations writes standard XYZ, not --format block"},

@@ -9,16 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "shipped_workspace.h"
 #include "workspace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class ShippedWorkspace : public Workspace {
-public:
-  ShippedWorkspace() { fs::copy(ENDOHEDRAL_INPUT_DIR, directory() / "Input"); }
-};
 
 const char kScandiumNitride[] =
     "4\nSc3N\nN  0.000000  0.000000  0.000000\nSc  0.000000  2.030000  0.000000\n"

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "shipped_workspace.h"
 #include "workspace.h"
 
 #if !defined(_WIN32)
@@ -26,12 +27,6 @@ namespace {
 const char kWater[] =
     "3\nwater\nO  0.000000  0.000000  0.117000\nH  0.000000  0.757000  -0.469000\n"
     "H  0.000000  -0.757000  -0.469000\n";
-
-// A workspace with the shipped cages in its Input folder, which the command line reads.
-class ShippedWorkspace : public Workspace {
-public:
-  ShippedWorkspace() { fs::copy(ENDOHEDRAL_INPUT_DIR, directory() / "Input"); }
-};
 
 TEST(StandardStreams, DashAsOutputWritesStandardOutput) {
   ShippedWorkspace workspace;

@@ -1,17 +1,15 @@
 // Windows' device names as an output: written into, never replaced by a file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
-#include "workspace.h"
+#include "shipped_workspace.h"
 
 namespace {
 
 TEST(DeviceNames, NulTakesTheStructureAndNoFileIsMade) {
-  Workspace workspace;
-  std::filesystem::copy(ENDOHEDRAL_INPUT_DIR, workspace.directory() / "Input");
+  ShippedWorkspace workspace;
   const std::set<std::string> before = workspace.listing();
   for (const char* name : {"NUL", "nul"}) {
     const RunResult result = workspace.run("", {"C60", "Na", "-o", name});
