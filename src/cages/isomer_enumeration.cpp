@@ -1,0 +1,240 @@
+// The depth-first windup. Each level of the search keeps the boundary of the strip laid so
+// far: the faces still open, oldest first, and how many sides each has still open. Laying
+// a face touches the newest and the oldest open face; a face with no side left leaves the
+// boundary, and the faces on either side of it touch the new one. A strip that overfills
+// a face, or makes two faces touch twice, cannot close, and nothing beyond it is searched.
+#include "isomer_enumeration.h"
+
+#include "isomer_counts.h"
+
+#include <vector>
+
+namespace cages {
+
+namespace {
+
+// Boundaries from which no strip closes, by the faces and pentagons still to lay and each
+// open face's open sides (and, when pentagons must be isolated, whether it is one). A
+// fixed-size table that forgets on collision: a boundary forgotten is only searched again.
+class DeadEnds {
+public:
+  using Key = std::array<std::uint64_t, 3>;
+
+  DeadEnds() : table_(kSize, Key{}) {}
+
+  // `sizes` only when pentagons must be isolated. False for a boundary too long to fit a
+  // key, or so near the end that searching again costs less than looking it up.
+  static bool keyOf(int facesLeft, int pentagonsLeft, const int* boundary, const int* open,
+                    int length, const std::uint8_t* sizes, Key& key) {
+    if (length > kLongest || facesLeft < 4) return false;
+    key = {static_cast<std::uint64_t>(facesLeft) << 8 |
+               static_cast<std::uint64_t>(pentagonsLeft) << 4 | 1,
+           0, 0};
+    int bit = 20;
+    for (int i = 0; i < length; ++i, bit += 4) {
+      const std::uint64_t pentagon = sizes && sizes[boundary[i]] == 5;
+      const std::uint64_t nibble = static_cast<std::uint64_t>(open[i]) << 1 | pentagon;
+      key[bit / 64] |= nibble << (bit % 64);
+    }
+    return true;
+  }
+  bool contains(const Key& key) const { return table_[slot(key)] == key; }
+  void insert(const Key& key) { table_[slot(key)] = key; }
+
+private:
+  static constexpr std::size_t kSize = std::size_t{1} << 18;
+  static constexpr int kLongest = (192 - 20) / 4;
+  static std::size_t slot(const Key& key) {
+    const std::uint64_t h = (key[0] * 0x9E3779B97F4A7C15ull ^ key[1]) * 0xC2B2AE3D27D4EB4Full ^
+                            key[2] * 0x165667B19E3779F9ull;
+    return static_cast<std::size_t>(h >> 40) & (kSize - 1);
+  }
+  std::vector<Key> table_;
+};
+
+class Search {
+public:
+  Search(int atoms, bool isolatedPentagons, IsomerVisitor& visitor)
+      : atoms_(atoms),
+        faces_(faceCount(atoms)),
+        isolated_(isolatedPentagons),
+        visitor_(visitor),
+        sizes_(faces_),
+        boundary_(static_cast<std::size_t>(faces_) * (faces_ + 1)),
+        open_(boundary_.size()),
+        length_(faces_) {}
+
+  bool run() {
+    for (int first : {5, 6}) {
+      if (first == 6 && !hexagonStartsPossible()) break;
+      sizes_[0] = static_cast<std::uint8_t>(first);
+      for (int second : {5, 6}) {
+        if (isolated_ && first == 5 && second == 5) continue;
+        sizes_[1] = static_cast<std::uint8_t>(second);
+        const int pentagons = (first == 5) + (second == 5);
+        int* b = level(1);
+        int* o = openAt(1);
+        b[0] = 0, b[1] = 1;
+        o[0] = first - 1, o[1] = second - 1;
+        length_[1] = 2;
+        start_ = first;
+        extend(2, 12 - pentagons);
+        if (stopped_) return false;
+      }
+    }
+    return true;
+  }
+
+private:
+  bool hexagonStartsPossible() const {
+    const long published = publishedCount(atoms_, isolated_);
+    return atoms_ >= kFirstHexagonStart && (published < 0 || found_ < published);
+  }
+
+  int* level(int depth) { return &boundary_[static_cast<std::size_t>(depth) * (faces_ + 1)]; }
+  int* openAt(int depth) { return &open_[static_cast<std::size_t>(depth) * (faces_ + 1)]; }
+
+  // Lays face `face` of size `size` onto the boundary of level face - 1, making level face;
+  // false if the strip cannot close from there. `pentagonsLeft` counts those still to lay
+  // after this face.
+  bool lay(int face, int size, int pentagonsLeft) {
+    const int* pb = level(face - 1);
+    const int* po = openAt(face - 1);
+    int m = length_[face - 1];
+    if (m < 2 || po[0] == 0 || po[m - 1] == 0) return false;
+    int* b = level(face);
+    int* o = openAt(face);
+    for (int i = 0; i < m; ++i) b[i] = pb[i], o[i] = po[i];
+    const bool pentagon = size == 5;
+    if (isolated_ && pentagon && (sizes_[b[0]] == 5 || sizes_[b[m - 1]] == 5)) return false;
+    --o[0];
+    --o[m - 1];
+    int touched[6] = {b[m - 1], b[0]};
+    int touches = 2;
+    b[m] = face;
+    o[m] = size - 2;
+    ++m;
+    int head = 0;
+    while (m - head > 2) {
+      int at;  // where the face that now touches the new one stands
+      if (o[head] == 0) {
+        at = ++head;
+      } else if (o[m - 2] == 0) {
+        b[m - 2] = b[m - 1];
+        o[m - 2] = o[m - 1];
+        --m;
+        at = m - 2;
+      } else {
+        break;
+      }
+      const int other = b[at];
+      bool met = false;
+      for (int t = 0; t < touches; ++t) met |= touched[t] == other;
+      if (met) {
+        if (m - head > 2) return false;  // two faces would meet twice
+        break;
+      }
+      if (touches == size || (isolated_ && pentagon && sizes_[other] == 5)) return false;
+      touched[touches++] = other;
+      if (--o[m - 1] < 0 || --o[at] < 0) return false;
+    }
+    if (o[m - 1] < 0) return false;
+    // Keep the level compact, its oldest face first.
+    if (head > 0)
+      for (int i = head; i < m; ++i) b[i - head] = b[i], o[i - head] = o[i];
+    length_[face] = m - head;
+    return canClose(face, pentagonsLeft);
+  }
+
+  // The faces still to lay make a disc whose rim is the boundary's open sides, every one an
+  // edge of the rim. A disc of R faces, r of them pentagons, with a rim of E edges has
+  // 2R + 1 - (E + r)/2 vertices inside it (Euler's formula, every inner vertex joining
+  // three faces), which cannot be fewer than none.
+  bool canClose(int face, int pentagonsLeft) {
+    const int* o = openAt(face);
+    int rim = 0;
+    for (int i = 0; i < length_[face]; ++i) rim += o[i];
+    const int facesLeft = faces_ - 1 - face;
+    return rim <= 4 * facesLeft + 2 - pentagonsLeft;
+  }
+
+  // Searches on from level face - 1; true if some strip from here closes (whether or not
+  // it was canonical). A boundary from which nothing closes is remembered, so that the
+  // same boundary reached along another strip is not searched again.
+  bool extend(int face, int pentagonsLeft) {
+    if (++steps_ % (1 << 20) == 0) visitor_.progress(done());
+    if (face == faces_) return closed();
+    DeadEnds::Key key;
+    const bool remembered =
+        DeadEnds::keyOf(faces_ - face, pentagonsLeft, level(face - 1), openAt(face - 1),
+                        length_[face - 1], isolated_ ? sizes_.data() : nullptr, key);
+    if (remembered && deadEnds_.contains(key)) return false;
+    const int facesLeft = faces_ - face;
+    bool closes = false;
+    if (pentagonsLeft > 0) {
+      sizes_[face] = 5;
+      if (lay(face, 5, pentagonsLeft - 1)) closes |= extend(face + 1, pentagonsLeft - 1);
+      if (stopped_) return true;
+    }
+    if (facesLeft > pentagonsLeft) {
+      sizes_[face] = 6;
+      if (lay(face, 6, pentagonsLeft)) closes |= extend(face + 1, pentagonsLeft);
+      if (stopped_) return true;
+    }
+    if (!closes && remembered) deadEnds_.insert(key);
+    return closes;
+  }
+
+  // The strip is laid to its last face: an isomer if every face is full and no other strip
+  // through the same cage is smaller.
+  bool closed() {
+    const int m = length_[faces_ - 1];
+    const int* o = openAt(faces_ - 1);
+    for (int i = 0; i < m; ++i)
+      if (o[i] != 0) return false;
+    WindUpFailure failure;
+    if (!winder_.windUp(sizes_.data(), faces_, dual_, failure)) return false;
+    if (!isCanonical(dual_, sizes_.data(), &automorphisms_)) return true;
+    FaceSpiral spiral{atoms_, {}};
+    int pentagon = 0;
+    for (int f = 0; f < faces_; ++f)
+      if (sizes_[f] == 5) spiral.pentagons[pentagon++] = f + 1;
+    const Isomer isomer{spiral, pointGroupOf(dual_, automorphisms_), pentagonPairs(dual_), &dual_};
+    ++found_;
+    stopped_ = !visitor_.visit(isomer);
+    return true;
+  }
+
+  // How far the search has come: the strip's first faces read as a binary fraction, a
+  // hexagon a one, after the pass from pentagons (the first half) or from a hexagon.
+  double done() const {
+    double share = 0, weight = 0.5;
+    for (int f = 1; f < faces_ && f < 40; ++f, weight /= 2) share += sizes_[f] == 6 ? weight : 0;
+    if (atoms_ < kFirstHexagonStart) return share;
+    return (start_ == 5 ? 0 : 0.5) + share / 2;
+  }
+
+  const int atoms_, faces_;
+  const bool isolated_;
+  IsomerVisitor& visitor_;
+  std::vector<std::uint8_t> sizes_;
+  std::vector<int> boundary_, open_, length_;
+  Winder winder_;
+  Dual dual_;
+  std::vector<Automorphism> automorphisms_;
+  DeadEnds deadEnds_;
+  int start_ = 5;
+  bool stopped_ = false;
+  long found_ = 0;
+  unsigned long steps_ = 0;
+};
+
+}  // namespace
+
+bool enumerateIsomers(int atoms, bool isolatedPentagons, IsomerVisitor& visitor) {
+  if (!fullereneExists(atoms)) return true;
+  Search search(atoms, isolatedPentagons, visitor);
+  return search.run();
+}
+
+}  // namespace cages

@@ -1,0 +1,46 @@
+// Every fullerene isomer of one size, in the order of their canonical spirals: the order
+// that numbers them (Fowler and Manolopoulos). A depth-first windup of the strip, face by
+// face, pentagon before hexagon, so that the spirals that close come in lexicographic order;
+// a spiral that closes is an isomer when it is the smallest of its cage's.
+#ifndef ENDOHEDRAL_CAGES_ISOMER_ENUMERATION_H
+#define ENDOHEDRAL_CAGES_ISOMER_ENUMERATION_H
+
+#include "face_spiral.h"
+#include "point_groups.h"
+
+namespace cages {
+
+struct Isomer {
+  FaceSpiral spiral;  // canonical
+  PointGroup group;
+  int pentagonPairs;
+  const Dual* dual;  // valid during the visit only
+};
+
+class IsomerVisitor {
+public:
+  // Called for each isomer in order; false stops the enumeration.
+  virtual bool visit(const Isomer& isomer) = 0;
+  // Called now and then with the share of the search done, from 0 to 1.
+  virtual void progress(double done) { (void)done; }
+
+protected:
+  ~IsomerVisitor() = default;
+};
+
+// Isomers whose canonical spiral starts at a hexagon (no spiral from a pentagon closes)
+// exist from 100 atoms on (Td-C100 is the first); below that, and where the search from
+// pentagons has found the published count (isomer_counts.h), it leaves them out.
+inline constexpr int kFirstHexagonStart = 100;
+
+// The largest size whose isomers all have a face spiral: from 380 atoms on, some have none
+// (Manolopoulos and Fowler, Chem. Phys. Lett. 204, 1 (1993)) and numbering by spiral fails.
+inline constexpr int kLargestNumbered = 378;
+
+// Visits the isomers of C_atoms (only those with isolated pentagons if `isolatedPentagons`)
+// in spiral order. False if the visitor stopped it.
+bool enumerateIsomers(int atoms, bool isolatedPentagons, IsomerVisitor& visitor);
+
+}  // namespace cages
+
+#endif
