@@ -46,7 +46,7 @@ bool windUp(const FaceSpiral& spiral, Dual& dual, WindUpFailure& failure) {
 }
 
 bool Winder::windUp(const std::uint8_t* sizes, int faces, Dual& dual, WindUpFailure& failure) {
-  dual.size.assign(sizes, sizes + faces);
+  dual.sides.assign(sizes, sizes + faces);
   arc_.assign(faces, Arc{});
   boundary_.resize(faces);
   // The faces still open, oldest first: boundary_[head, tail).
@@ -98,18 +98,18 @@ bool Winder::windUp(const std::uint8_t* sizes, int faces, Dual& dual, WindUpFail
       return false;
   }
   failure.face = faces;
-  dual.around.resize(faces);
+  dual.neighbours.resize(faces);
   for (int f = 0; f < faces; ++f) {
     if (arc_[f].count() != sizes[f]) return false;
-    std::copy(&arc_[f].slot[arc_[f].first], &arc_[f].slot[arc_[f].end], dual.around[f].begin());
+    std::copy(&arc_[f].slot[arc_[f].first], &arc_[f].slot[arc_[f].end], dual.neighbours[f].begin());
   }
   // Every face's rotation must agree with its neighbours': f, g, h a triangle round f is one
   // round g and h too.
   for (int f = 0; f < faces; ++f)
     for (int k = 0; k < sizes[f]; ++k) {
-      const int g = dual.around[f][k], h = dual.around[f][(k + 1) % sizes[f]];
-      const int at = indexIn(dual.around[g], sizes[g], h);
-      if (at < 0 || dual.around[g][(at + 1) % sizes[g]] != f) return false;
+      const int g = dual.neighbours[f][k], h = dual.neighbours[f][(k + 1) % sizes[f]];
+      const int at = indexIn(dual.neighbours[g], sizes[g], h);
+      if (at < 0 || dual.neighbours[g][(at + 1) % sizes[g]] != f) return false;
     }
   failure.face = 0;
   return true;
@@ -131,7 +131,7 @@ public:
            int& comparison) {
     const int faces = dual_.faces();
     std::fill(laid_.begin(), laid_.end(), 0);
-    for (int f = 0; f < faces; ++f) open_[f] = dual_.size[f];
+    for (int f = 0; f < faces; ++f) open_[f] = dual_.sides[f];
     order.clear();
     head_ = tail_ = 0;
     comparison = 0;
@@ -139,10 +139,10 @@ public:
       return false;
     while (static_cast<int>(order.size()) < faces) {
       const int front = boundary_[head_], back = boundary_[tail_ - 1];
-      const int size = dual_.size[front];
-      const int at = indexIn(dual_.around[front], size, back);
+      const int size = dual_.sides[front];
+      const int at = indexIn(dual_.neighbours[front], size, back);
       if (at < 0) return false;  // the strip has torn
-      const int next = dual_.around[front][(at - sense + size) % size];
+      const int next = dual_.neighbours[front][(at - sense + size) % size];
       if (laid_[next] || !lay(next, order, reference, comparison)) return false;
       while (tail_ - head_ > 1 && open_[boundary_[head_]] == 0) ++head_;
     }
@@ -153,13 +153,13 @@ private:
   bool lay(int face, std::vector<int>& order, const std::uint8_t* reference, int& comparison) {
     if (reference && comparison == 0) {
       const int k = static_cast<int>(order.size());
-      if (dual_.size[face] != reference[k]) {
-        comparison = dual_.size[face] < reference[k] ? -1 : 1;
+      if (dual_.sides[face] != reference[k]) {
+        comparison = dual_.sides[face] < reference[k] ? -1 : 1;
         if (comparison > 0) return false;  // larger: no need to go on
       }
     }
     laid_[face] = 1;
-    for (int k = 0; k < dual_.size[face]; ++k) --open_[dual_.around[face][k]];
+    for (int k = 0; k < dual_.sides[face]; ++k) --open_[dual_.neighbours[face][k]];
     order.push_back(face);
     boundary_[tail_++] = face;
     return true;
@@ -190,11 +190,12 @@ bool isCanonical(const Dual& dual, const std::uint8_t* sizes,
   std::vector<std::pair<std::vector<int>, bool>> repeats;  // strips equal to the reference
   for (int first = 0; first < faces; ++first) {
     // A strip from a hexagon never beats one from a pentagon.
-    if (dual.size[first] > sizes[0]) continue;
-    for (int k = 0; k < dual.size[first]; ++k)
+    if (dual.sides[first] > sizes[0]) continue;
+    for (int k = 0; k < dual.sides[first]; ++k)
       for (int sense : {1, -1}) {
         int comparison;
-        if (!unwinding.run(first, dual.around[first][k], sense, order, sizes, comparison)) continue;
+        if (!unwinding.run(first, dual.neighbours[first][k], sense, order, sizes, comparison))
+          continue;
         if (comparison < 0) return false;
         if (automorphisms) repeats.emplace_back(order, sense == 1);
         referenceFound = true;
@@ -220,14 +221,14 @@ bool analyse(const Dual& dual, SpiralAnalysis& analysis) {
   std::vector<int> order;
   std::vector<std::uint8_t> best, sizes(faces);
   for (int first = 0; first < faces; ++first)
-    for (int k = 0; k < dual.size[first]; ++k)
+    for (int k = 0; k < dual.sides[first]; ++k)
       for (int sense : {1, -1}) {
         int comparison;
-        if (!unwinding.run(first, dual.around[first][k], sense, order,
+        if (!unwinding.run(first, dual.neighbours[first][k], sense, order,
                            best.empty() ? nullptr : best.data(), comparison))
           continue;
         if (!best.empty() && comparison >= 0) continue;
-        for (int i = 0; i < faces; ++i) sizes[i] = dual.size[order[i]];
+        for (int i = 0; i < faces; ++i) sizes[i] = dual.sides[order[i]];
         best = sizes;
       }
   if (best.empty()) return false;
@@ -241,10 +242,34 @@ bool analyse(const Dual& dual, SpiralAnalysis& analysis) {
 int pentagonPairs(const Dual& dual) {
   int pairs = 0;
   for (int f = 0; f < dual.faces(); ++f)
-    if (dual.size[f] == 5)
+    if (dual.sides[f] == 5)
       for (int k = 0; k < 5; ++k)
-        pairs += dual.size[dual.around[f][k]] == 5 && dual.around[f][k] > f;
+        pairs += dual.sides[dual.neighbours[f][k]] == 5 && dual.neighbours[f][k] > f;
   return pairs;
+}
+
+std::vector<std::array<int, 3>> cubicGraph(const Dual& dual) {
+  // Atom id[f][k] is the triangle of face f and its k-th and next neighbours; the same
+  // triangle is seen from those two neighbours too.
+  const int faces = dual.faces();
+  std::vector<std::array<int, 6>> id(faces);
+  for (auto& slots : id) slots.fill(-1);
+  auto at = [&](int f, int g) { return indexIn(dual.neighbours[f], dual.sides[f], g); };
+  auto next = [&](int f, int k) { return dual.neighbours[f][(k + 1) % dual.sides[f]]; };
+  std::vector<std::array<int, 3>> corners;
+  for (int f = 0; f < faces; ++f)
+    for (int k = 0; k < dual.sides[f]; ++k) {
+      if (id[f][k] >= 0) continue;
+      const int g = dual.neighbours[f][k], h = next(f, k);
+      const int atom = static_cast<int>(corners.size());
+      id[f][k] = id[g][at(g, h)] = id[h][at(h, f)] = atom;
+      corners.push_back({f, g, h});
+    }
+  std::vector<std::array<int, 3>> neighbours;
+  neighbours.reserve(corners.size());
+  for (const auto& [f, g, h] : corners)
+    neighbours.push_back({id[g][at(g, f)], id[h][at(h, g)], id[f][at(f, h)]});
+  return neighbours;
 }
 
 }  // namespace cages

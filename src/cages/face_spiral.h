@@ -34,9 +34,22 @@ bool fullereneExists(int atoms);
 // The faces of a cage and, round each, its neighbouring faces in one rotational sense
 // throughout (the same for every face).
 struct Dual {
-  std::vector<std::array<int, 6>> around;
-  std::vector<std::uint8_t> size;  // 5 or 6
-  int faces() const { return static_cast<int>(size.size()); }
+  std::vector<std::array<int, 6>> neighbours;
+  std::vector<std::uint8_t> sides;  // 5 or 6
+
+  // The faces round one face, as a range.
+  struct Ring {
+    const int* first;
+    int count;
+    const int* begin() const { return first; }
+    const int* end() const { return first + count; }
+    std::size_t size() const { return static_cast<std::size_t>(count); }
+    int operator[](int k) const { return first[k]; }
+  };
+
+  int faces() const { return static_cast<int>(sides.size()); }
+  std::size_t size() const { return sides.size(); }
+  Ring operator[](int f) const { return {neighbours[f].data(), sides[f]}; }
 };
 
 // Where winding a spiral up fails: the 1-based face at which the strip could not go on, or
@@ -52,10 +65,10 @@ bool windUp(const FaceSpiral& spiral, Dual& dual, WindUpFailure& failure);
 // The same for a strip given as its face sizes, keeping its memory from one strip to the
 // next (the enumeration winds up every strip that closes).
 class Winder {
- public:
+public:
   bool windUp(const std::uint8_t* sizes, int faces, Dual& dual, WindUpFailure& failure);
 
- private:
+private:
   // A face's neighbours while the strip is being laid: an unbroken arc of its final
   // rotation that grows at both ends.
   struct Arc {
@@ -103,6 +116,10 @@ bool isCanonical(const Dual& dual, const std::uint8_t* sizes,
 
 // The number of bonds shared by two pentagons.
 int pentagonPairs(const Dual& dual);
+
+// The atoms of a dual, one per triangle of faces, and each atom's three neighbours in one
+// rotational sense throughout.
+std::vector<std::array<int, 3>> cubicGraph(const Dual& dual);
 
 }  // namespace cages
 

@@ -25,8 +25,8 @@ int orderOf(const std::vector<int>& image) {
 bool isReflection(const Dual& dual, const Automorphism& a) {
   for (int f = 0; f < dual.faces(); ++f) {
     if (a.image[f] == f) return true;
-    for (int k = 0; k < dual.size[f]; ++k) {
-      const int g = dual.around[f][k];
+    for (int k = 0; k < dual.sides[f]; ++k) {
+      const int g = dual.neighbours[f][k];
       if (a.image[f] == g && a.image[g] == f) return true;
     }
   }

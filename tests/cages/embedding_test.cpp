@@ -2,14 +2,14 @@
 
 #include "builders.h"
 #include "forcefield.h"
-#include "point_group.h"
 #include "shipped.h"
+#include "standard_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace cagegen {
+namespace cages {
 namespace {
 
 class TopologicalCoordinates : public ::testing::TestWithParam<SpiralCage> {};
@@ -50,4 +50,4 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, TopologicalCoordinates, ::testing::ValuesIn(
                          });
 
 }  // namespace
-}  // namespace cagegen
+}  // namespace cages

@@ -9,7 +9,7 @@
 
 #include <random>
 
-namespace cagegen {
+namespace cages {
 namespace {
 
 Eigen::VectorXd flattened(const Cage& cage) {
@@ -56,4 +56,4 @@ TEST(Goldberg, BuildsOnlyTheTwoIcosahedralClasses) {
 }
 
 }  // namespace
-}  // namespace cagegen
+}  // namespace cages

@@ -4,8 +4,8 @@
 #include "bondorder.h"
 #include "cage_geometry.h"
 #include "carbon.h"
-#include "point_group.h"
 #include "shipped.h"
+#include "standard_frame.h"
 #include "symmetry.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace cagegen {
+namespace cages {
 namespace {
 
 const std::filesystem::path inputDir = CAGE_DIR;
@@ -132,12 +132,12 @@ TEST(Build, RefusesASpiralThatIsNotCanonical) {
   const Spiral canonical{
       60, {1, 7, 9, 11, 13, 15, 18, 20, 22, 24, 26, 32}
   };
-  const Dual dual = windUp(canonical);
+  const Dual dual = dualOf(canonical);
   std::optional<Spiral> other;
   for (int first = 0; first < static_cast<int>(dual.size()); ++first)
     for (int second : dual[first])
       if (const auto spiral = spiralFrom(dual, first, second, 1)) {
-        EXPECT_EQ(text(canonicalSpiral(windUp(*spiral))), text(canonical)) << text(*spiral);
+        EXPECT_EQ(text(canonicalSpiral(dualOf(*spiral))), text(canonical)) << text(*spiral);
         if (!(*spiral == canonical)) other = spiral;
       }
   ASSERT_TRUE(other);
@@ -145,4 +145,4 @@ TEST(Build, RefusesASpiralThatIsNotCanonical) {
 }
 
 }  // namespace
-}  // namespace cagegen
+}  // namespace cages

@@ -1,17 +1,17 @@
 // Point groups: the operation tables, their recognition in any frame, and the standard frame.
 
-#include "point_group.h"
 #include "builders.h"
 #include "cage_geometry.h"
 #include "relax.h"
 #include "shipped.h"
+#include "standard_frame.h"
 #include "symmetry.h"
 
 #include <gtest/gtest.h>
 
 #include <Eigen/Geometry>
 
-namespace cagegen {
+namespace cages {
 namespace {
 
 struct GroupOrder {
@@ -19,7 +19,7 @@ struct GroupOrder {
   std::size_t order;
 };
 
-void PrintTo(const GroupOrder& c, std::ostream* out) { *out << name(c.group); }
+void PrintTo(const GroupOrder& c, std::ostream* out) { *out << groupName(c.group); }
 
 class PointGroups : public ::testing::TestWithParam<GroupOrder> {};
 
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupOrder{PointGroup::D6d, 24}, GroupOrder{PointGroup::T, 12},
                       GroupOrder{PointGroup::Td, 24}, GroupOrder{PointGroup::Th, 24},
                       GroupOrder{PointGroup::I, 60}, GroupOrder{PointGroup::Ih, 120}),
-    [](const auto& info) { return name(info.param.group); });
+    [](const auto& info) { return groupName(info.param.group); });
 
 TEST(PointGroups, RefusesOperationsThatFormNoFullereneGroup) {
   const Mat3 fourFold = Eigen::AngleAxisd(std::acos(-1.0) / 2.0, Vec3::UnitZ()).toRotationMatrix();
@@ -103,4 +103,4 @@ TEST(Standardise, PutsC60InTheIcosahedralFrame) {
 }
 
 }  // namespace
-}  // namespace cagegen
+}  // namespace cages

@@ -16,11 +16,11 @@
 namespace cagetest {
 namespace {
 
-using cagegen::Dual;
-using cagegen::Spiral;
-using cagegen::spiralFrom;
-using cagegen::text;
-using cagegen::windUp;
+using cages::Dual;
+using cages::dualOf;
+using cages::Spiral;
+using cages::spiralFrom;
+using cages::text;
 
 const std::filesystem::path inputDir = CAGE_DIR;
 const std::filesystem::path gallery = GALLERY;
@@ -60,8 +60,7 @@ TEST(Regeneration, WritesTheCommittedFilesByteForByte) {
     EXPECT_EQ(readText(out.path() / "Input" / entry.path().filename()), readText(entry.path()))
         << entry.path().filename() << " differs from the generator's output";
   }
-  EXPECT_EQ(files,
-            static_cast<int>(cagegen::startingCages().size() + cagegen::spiralCages().size()));
+  EXPECT_EQ(files, static_cast<int>(cages::startingCages().size() + cages::spiralCages().size()));
   EXPECT_EQ(readText(svg), readText(gallery))
       << "doc/cages.svg differs from the generator's output";
 }
@@ -73,10 +72,9 @@ TEST(Spiral, BuildsTheCageOfAUsersSpiral) {
   const Spiral canonical{
       60, {1, 7, 9, 11, 13, 15, 18, 20, 22, 24, 26, 32}
   };
-  const Dual dual = windUp(canonical);
-  const int hexagon = static_cast<int>(
-      std::find_if(dual.begin(), dual.end(), [](const auto& f) { return f.size() == 6; }) -
-      dual.begin());
+  const Dual dual = dualOf(canonical);
+  const int hexagon =
+      static_cast<int>(std::find(dual.sides.begin(), dual.sides.end(), 6) - dual.sides.begin());
   const auto spiral = spiralFrom(dual, hexagon, dual[hexagon][0], 1);
   ASSERT_TRUE(spiral);
   ASSERT_EQ(exitStatus("--spiral 60 '" + text(*spiral) + "' " + quoted(out.path() / "C60.inp")), 0);

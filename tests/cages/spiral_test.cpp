@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <set>
 
-namespace cagegen {
+namespace cages {
 namespace {
 
 struct KnownSpiral {
@@ -41,7 +41,7 @@ std::vector<KnownSpiral> knownSpirals() {
 class WindUp : public ::testing::TestWithParam<KnownSpiral> {};
 
 TEST_P(WindUp, GivesAFullereneOfItsSize) {
-  const Dual dual = windUp(GetParam().spiral);
+  const Dual dual = dualOf(GetParam().spiral);
   const int atoms = GetParam().spiral.atoms;
   ASSERT_EQ(static_cast<int>(dual.size()), atoms / 2 + 2);
   int pentagons = 0, fused = 0;
@@ -71,7 +71,7 @@ TEST_P(WindUp, GivesAFullereneOfItsSize) {
 }
 
 TEST_P(WindUp, TheSpiralIsCanonical) {
-  EXPECT_EQ(text(canonicalSpiral(windUp(GetParam().spiral))), text(GetParam().spiral));
+  EXPECT_EQ(text(canonicalSpiral(dualOf(GetParam().spiral))), text(GetParam().spiral));
 }
 
 // The cage read from its own faces (at its starting geometry) has the spiral it came from.
@@ -93,7 +93,7 @@ TEST(CanonicalSpiral, RoundTripsTheMenuCages) {
   for (std::size_t k : {0u, 1u, 2u, 3u, 4u}) {
     const Spiral spiral = canonicalSpiral(dualOf(cages[k]));
     EXPECT_EQ(spiral.atoms, static_cast<int>(cages[k].atoms.size()));
-    EXPECT_EQ(text(canonicalSpiral(windUp(spiral))), text(spiral)) << cages[k].name;
+    EXPECT_EQ(text(canonicalSpiral(dualOf(spiral))), text(spiral)) << cages[k].name;
   }
 }
 
@@ -106,7 +106,7 @@ void PrintTo(const Broken& c, std::ostream* out) { *out << c.what; }
 
 class NotClosing : public ::testing::TestWithParam<Broken> {};
 
-TEST_P(NotClosing, IsRefused) { EXPECT_THROW(windUp(GetParam().spiral), std::invalid_argument); }
+TEST_P(NotClosing, IsRefused) { EXPECT_THROW(dualOf(GetParam().spiral), std::invalid_argument); }
 
 INSTANTIATE_TEST_SUITE_P(
     Spirals, NotClosing,
@@ -134,4 +134,4 @@ TEST(ParsePentagons, RefusesOtherThanTwelveNumbers) {
 }
 
 }  // namespace
-}  // namespace cagegen
+}  // namespace cages

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -124,4 +124,4 @@ std::string gallerySvg(const std::vector<Cage>& cages, std::size_t menuCages) {
   return svg + "</svg>\n";
 }
 
-}  // namespace cagegen
+}  // namespace cages

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace cagegen {
+namespace cages {
 
 // The first `menuCages` of the cages are the menu's, in menu order (the first is number 1);
 // the others are shown by their labels.
 std::string gallerySvg(const std::vector<Cage>& cages, std::size_t menuCages);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

@@ -40,7 +40,7 @@
 
 namespace {
 
-using namespace cagegen;
+using namespace cages;
 
 struct Job {
   std::size_t atoms;

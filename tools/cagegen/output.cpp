@@ -10,7 +10,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace cagegen {
+namespace cages {
 
 std::string coordinate(double value) {
   char text[64];
@@ -67,10 +67,10 @@ std::string summary(const Cage& cage) {
   std::snprintf(text, sizeof text,
                 "%-9s N=%-5zu %-3s 5-5 %s  5-6 %s  6-6 %s  bonds %.4f-%.4f  radius %.3f-%.3f "
                 "mean %.3f",
-                cage.name.c_str(), cage.atoms.size(), name(cage.group).c_str(), mean(2).c_str(),
+                cage.name.c_str(), cage.atoms.size(), groupName(cage.group), mean(2).c_str(),
                 mean(1).c_str(), mean(0).c_str(), shortest, longest, inner, outer,
                 radiusSum / cage.atoms.size());
   return text;
 }
 
-}  // namespace cagegen
+}  // namespace cages

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-namespace cagegen {
+namespace cages {
 
 // `%.6f`, except that a value printing as -0.000000 prints as 0.000000.
 std::string coordinate(double value);
@@ -21,6 +21,6 @@ void writeFile(const std::filesystem::path& path, const std::string& text);
 // shortest and longest bond, smallest, largest and mean radius.
 std::string summary(const Cage& cage);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

@@ -6,7 +6,7 @@
 #include <array>
 #include <variant>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -67,4 +67,4 @@ const std::vector<SpiralCage>& spiralCages() {
   return cages;
 }
 
-}  // namespace cagegen
+}  // namespace cages

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace cagegen {
+namespace cages {
 
 // The cages built from the icosahedron or C60 (the menu's), at their starting geometries,
 // in the table's order.
@@ -17,6 +17,6 @@ std::vector<Cage> startingCages();
 // The cages built from their canonical face spirals, in the table's order, after the others.
 const std::vector<SpiralCage>& spiralCages();
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

@@ -1,6 +1,8 @@
 // A carbon cage: atoms, their three bonded neighbours, and the point group it is built with.
-#ifndef ENDOHEDRAL_CAGEGEN_CAGE_H
-#define ENDOHEDRAL_CAGEGEN_CAGE_H
+#ifndef ENDOHEDRAL_CAGES_CAGE_H
+#define ENDOHEDRAL_CAGES_CAGE_H
+
+#include "point_groups.h"
 
 #include <Eigen/Core>
 #include <Eigen/Geometry>
@@ -9,44 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace cagegen {
+namespace cages {
 
 using Vec3 = Eigen::Vector3d;
 using Mat3 = Eigen::Matrix3d;
 using Bond = std::array<int, 2>;
 using Face = std::vector<int>;
-
-// The 28 point groups a fullerene can have (Fowler and Manolopoulos).
-enum class PointGroup {
-  C1,
-  Cs,
-  Ci,
-  C2,
-  C3,
-  S4,
-  S6,
-  C2h,
-  C3h,
-  C2v,
-  C3v,
-  D2,
-  D3,
-  D5,
-  D6,
-  D2h,
-  D3h,
-  D5h,
-  D6h,
-  D2d,
-  D3d,
-  D5d,
-  D6d,
-  T,
-  Td,
-  Th,
-  I,
-  Ih
-};
 
 struct Cage {
   std::string name;
@@ -71,6 +41,6 @@ std::vector<Bond> bonds(const Cage& cage);
 // The rings of the cage, each counter-clockwise as seen from outside.
 std::vector<Face> faces(const Cage& cage);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

@@ -1,15 +1,15 @@
 // Starting coordinates of a cage from its bond graph alone: the topological coordinates of
 // Fowler and Manolopoulos, the three adjacency eigenvectors next to the constant one, which
 // vary over the cage like x, y and z over a sphere.
-#ifndef ENDOHEDRAL_CAGEGEN_EMBEDDING_H
-#define ENDOHEDRAL_CAGEGEN_EMBEDDING_H
+#ifndef ENDOHEDRAL_CAGES_EMBEDDING_H
+#define ENDOHEDRAL_CAGES_EMBEDDING_H
 
 #include "cage.h"
 
 #include <array>
 #include <vector>
 
-namespace cagegen {
+namespace cages {
 
 // Coordinates in Å with a mean bond of graphite's length. Every symmetry of the graph is an
 // isometry of the result, since each eigenvector is scaled by a function of its eigenvalue.
@@ -17,6 +17,6 @@ namespace cagegen {
 // so that the three eigenvectors are not defined by the graph alone.
 std::vector<Vec3> topologicalCoordinates(const std::vector<std::array<int, 3>>& neighbours);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

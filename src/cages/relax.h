@@ -1,10 +1,10 @@
 // Relaxation of a cage in the force field, ending exactly symmetric and centred.
-#ifndef ENDOHEDRAL_CAGEGEN_RELAX_H
-#define ENDOHEDRAL_CAGEGEN_RELAX_H
+#ifndef ENDOHEDRAL_CAGES_RELAX_H
+#define ENDOHEDRAL_CAGES_RELAX_H
 
 #include "cage.h"
 
-namespace cagegen {
+namespace cages {
 
 struct Relaxation {
   int evaluations;
@@ -14,6 +14,6 @@ struct Relaxation {
 
 Relaxation relax(Cage& cage);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

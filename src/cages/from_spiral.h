@@ -1,6 +1,6 @@
 // A cage built from its face spiral: wound up, relaxed, put in its standard frame and checked.
-#ifndef ENDOHEDRAL_CAGEGEN_FROM_SPIRAL_H
-#define ENDOHEDRAL_CAGEGEN_FROM_SPIRAL_H
+#ifndef ENDOHEDRAL_CAGES_FROM_SPIRAL_H
+#define ENDOHEDRAL_CAGES_FROM_SPIRAL_H
 
 #include "cage.h"
 #include "relax.h"
@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace cagegen {
+namespace cages {
 
 struct SpiralCage {
   std::string label;  // "C82-9": the size and the isomer number
@@ -31,6 +31,6 @@ Built cageFromSpiral(std::string label, const Spiral& spiral);
 // cageFromSpiral, also checking that the spiral is canonical and the group the expected one.
 Built build(const SpiralCage& recipe);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -132,70 +132,8 @@ std::vector<Mat3> operations(PointGroup group) {
 }
 
 Symbol symbol(PointGroup group) {
-  switch (group) {
-    case PointGroup::C1:
-      return {"C", "1"};
-    case PointGroup::Cs:
-      return {"C", "s"};
-    case PointGroup::Ci:
-      return {"C", "i"};
-    case PointGroup::C2:
-      return {"C", "2"};
-    case PointGroup::C3:
-      return {"C", "3"};
-    case PointGroup::S4:
-      return {"S", "4"};
-    case PointGroup::S6:
-      return {"S", "6"};
-    case PointGroup::C2h:
-      return {"C", "2h"};
-    case PointGroup::C3h:
-      return {"C", "3h"};
-    case PointGroup::C2v:
-      return {"C", "2v"};
-    case PointGroup::C3v:
-      return {"C", "3v"};
-    case PointGroup::D2:
-      return {"D", "2"};
-    case PointGroup::D3:
-      return {"D", "3"};
-    case PointGroup::D5:
-      return {"D", "5"};
-    case PointGroup::D6:
-      return {"D", "6"};
-    case PointGroup::D2h:
-      return {"D", "2h"};
-    case PointGroup::D3h:
-      return {"D", "3h"};
-    case PointGroup::D5h:
-      return {"D", "5h"};
-    case PointGroup::D6h:
-      return {"D", "6h"};
-    case PointGroup::D2d:
-      return {"D", "2d"};
-    case PointGroup::D3d:
-      return {"D", "3d"};
-    case PointGroup::D5d:
-      return {"D", "5d"};
-    case PointGroup::D6d:
-      return {"D", "6d"};
-    case PointGroup::T:
-      return {"T", ""};
-    case PointGroup::Td:
-      return {"T", "d"};
-    case PointGroup::Th:
-      return {"T", "h"};
-    case PointGroup::I:
-      return {"I", ""};
-    case PointGroup::Ih:
-      return {"I", "h"};
-  }
-  throw std::logic_error("unknown point group");
-}
-
-std::string name(PointGroup group) {
-  const Symbol s = symbol(group);
-  return s.letter + s.subscript;
+  const std::string full = groupName(group);
+  return {full.substr(0, 1), full.substr(1)};
 }
 
 void symmetrise(std::vector<Vec3>& atoms, const std::vector<Mat3>& group) {
@@ -223,4 +161,4 @@ double symmetryError(const std::vector<Vec3>& atoms, const std::vector<Mat3>& gr
   return worst;
 }
 
-}  // namespace cagegen
+}  // namespace cages

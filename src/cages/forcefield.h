@@ -32,8 +32,8 @@
 // continuum does.
 //
 // Energies are in 1e-20 J (N/m times Å²), lengths in Å.
-#ifndef ENDOHEDRAL_CAGEGEN_FORCEFIELD_H
-#define ENDOHEDRAL_CAGEGEN_FORCEFIELD_H
+#ifndef ENDOHEDRAL_CAGES_FORCEFIELD_H
+#define ENDOHEDRAL_CAGES_FORCEFIELD_H
 
 #include "cage.h"
 
@@ -43,7 +43,7 @@
 
 #include <vector>
 
-namespace cagegen {
+namespace cages {
 
 namespace parameters {
 inline constexpr double c60Bond56 = 1.458;          // Å
@@ -96,6 +96,6 @@ private:
 // Height of an atom above the plane of its three neighbours, positive outwards.
 double pyramidHeight(const Vec3& centre, const Vec3& a, const Vec3& b, const Vec3& c);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

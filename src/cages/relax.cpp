@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -72,4 +72,4 @@ Relaxation relax(Cage& cage) {
   return {energy.evaluations(), energy.bestEnergy(), energy.bestGradient()};
 }
 
-}  // namespace cagegen
+}  // namespace cages

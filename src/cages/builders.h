@@ -1,14 +1,14 @@
 // Bond graphs and starting geometries of the cages: the twelve built from the icosahedron,
 // the others from their face spirals.
-#ifndef ENDOHEDRAL_CAGEGEN_BUILDERS_H
-#define ENDOHEDRAL_CAGEGEN_BUILDERS_H
+#ifndef ENDOHEDRAL_CAGES_BUILDERS_H
+#define ENDOHEDRAL_CAGES_BUILDERS_H
 
 #include "cage.h"
 #include "spiral.h"
 
 #include <vector>
 
-namespace cagegen {
+namespace cages {
 
 // A closed triangulated surface; triangles counter-clockwise as seen from outside.
 struct Triangulation {
@@ -41,6 +41,6 @@ Cage c70();
 // not yet known (C1). Throws std::invalid_argument if the spiral does not close.
 Cage spiralCage(std::string name, const Spiral& spiral);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

@@ -1,12 +1,12 @@
 // Finding a cage's point group and its standard frame (symmetry.h) from the cage itself.
-#ifndef ENDOHEDRAL_CAGEGEN_POINT_GROUP_H
-#define ENDOHEDRAL_CAGEGEN_POINT_GROUP_H
+#ifndef ENDOHEDRAL_CAGES_STANDARD_FRAME_H
+#define ENDOHEDRAL_CAGES_STANDARD_FRAME_H
 
 #include "cage.h"
 
 #include <vector>
 
-namespace cagegen {
+namespace cages {
 
 // Every permutation of the atoms that keeps the bonds and the rings: a cage's graph has no
 // other automorphisms (Whitney), and each keeps or mirrors the sense of the rings.
@@ -27,6 +27,6 @@ PointGroup findPointGroup(const Cage& cage);
 // where both ends meet the same, the end on whose side the cage reaches farther out.
 void standardise(Cage& cage);
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

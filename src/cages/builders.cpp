@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -207,7 +207,7 @@ Cage c70() {
 }
 
 Cage spiralCage(std::string name, const Spiral& spiral) {
-  Cage cage{std::move(name), PointGroup::C1, {}, cubicGraph(windUp(spiral))};
+  Cage cage{std::move(name), PointGroup::C1, {}, cubicGraph(dualOf(spiral))};
   cage.atoms = topologicalCoordinates(cage.neighbours);
   // The eigenvectors have no handedness: mirror the atoms if the neighbours run clockwise.
   double sense = 0.0;
@@ -221,4 +221,4 @@ Cage spiralCage(std::string name, const Spiral& spiral) {
   return cage;
 }
 
-}  // namespace cagegen
+}  // namespace cages

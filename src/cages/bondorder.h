@@ -1,12 +1,12 @@
 // π bond orders of a cage from its bond graph alone (simple Hückel theory).
-#ifndef ENDOHEDRAL_CAGEGEN_BONDORDER_H
-#define ENDOHEDRAL_CAGEGEN_BONDORDER_H
+#ifndef ENDOHEDRAL_CAGES_BONDORDER_H
+#define ENDOHEDRAL_CAGES_BONDORDER_H
 
 #include "cage.h"
 
 #include <vector>
 
-namespace cagegen {
+namespace cages {
 
 // The Coulson bond order of every bond of bonds(cage), in that order: one π electron per
 // atom, all bonds with the same resonance integral. A partly filled degenerate frontier
@@ -28,6 +28,6 @@ FrontierShell frontierShell(const Cage& cage);
 // The order of every bond of graphene in the same theory (Coulson's 0.525).
 inline constexpr double grapheneBondOrder = 0.5249;
 
-}  // namespace cagegen
+}  // namespace cages
 
 #endif

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -182,4 +182,4 @@ double ForceField::operator()(const Eigen::VectorXd& x, Eigen::VectorXd& gradien
   return static_cast<double>(energy);
 }
 
-}  // namespace cagegen
+}  // namespace cages

@@ -3,14 +3,14 @@
 
 #include "builders.h"
 #include "carbon.h"
-#include "point_group.h"
 #include "relax.h"
+#include "standard_frame.h"
 #include "symmetry.h"
 
 #include <stdexcept>
 #include <utility>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -28,20 +28,21 @@ Built cageFromSpiral(std::string label, const Spiral& spiral) {
   standardise(cage);
   const Cage reread =
       makeCage(cage.name, cage.group, cage.atoms, bondsWithin(cage.atoms, kBondCutoff));
-  if (!(canonicalSpiral(dualOf(reread)) == canonicalSpiral(windUp(spiral))))
+  if (!(canonicalSpiral(dualOf(reread)) == canonicalSpiral(dualOf(spiral))))
     failed(cage.name, "its geometry's bonds make another cage");
   if (symmetryError(cage.atoms, operations(cage.group)) > exactSymmetry)
-    failed(cage.name, "not exactly " + name(cage.group));
+    failed(cage.name, std::string("not exactly ") + groupName(cage.group));
   return {std::move(cage), relaxation};
 }
 
 Built build(const SpiralCage& recipe) {
-  if (!(canonicalSpiral(windUp(recipe.spiral)) == recipe.spiral))
+  if (!(canonicalSpiral(dualOf(recipe.spiral)) == recipe.spiral))
     failed(recipe.label, "the spiral is not canonical");
   Built built = cageFromSpiral(recipe.label, recipe.spiral);
   if (built.cage.group != recipe.group)
-    failed(recipe.label, "point group " + name(built.cage.group) + ", not " + name(recipe.group));
+    failed(recipe.label, std::string("point group ") + groupName(built.cage.group) + ", not " +
+                             groupName(recipe.group));
   return built;
 }
 
-}  // namespace cagegen
+}  // namespace cages

@@ -1,5 +1,5 @@
 // A cage's point group and standard frame, found from its automorphisms.
-#include "point_group.h"
+#include "standard_frame.h"
 
 #include "symmetry.h"
 
@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -145,9 +145,10 @@ std::vector<Vec3> perpendicularTo(const std::vector<Vec3>& axes, const Vec3& z) 
 }
 
 PointGroup named(const std::string& symbol) {
-  for (int g = 0; g <= static_cast<int>(PointGroup::Ih); ++g)
-    if (name(static_cast<PointGroup>(g)) == symbol) return static_cast<PointGroup>(g);
-  throw std::runtime_error("no fullerene has the point group " + symbol);
+  PointGroup group;
+  if (!groupNamed(symbol.data(), static_cast<int>(symbol.size()), group))
+    throw std::runtime_error("no fullerene has the point group " + symbol);
+  return group;
 }
 
 double extent(const std::vector<Vec3>& atoms, const Vec3& direction) {
@@ -362,4 +363,4 @@ void standardise(Cage& cage) {
   symmetrise(cage.atoms, operations(group));
 }
 
-}  // namespace cagegen
+}  // namespace cages

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::vector<Face> faces(const Cage& cage) {
   return result;
 }
 
-}  // namespace cagegen
+}  // namespace cages

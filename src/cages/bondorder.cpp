@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace cagegen {
+namespace cages {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::vector<double> piBondOrders(const Cage& cage) {
   return orders;
 }
 
-}  // namespace cagegen
+}  // namespace cages

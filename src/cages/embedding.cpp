@@ -8,7 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace cagegen {
+namespace cages {
 
 std::vector<Vec3> topologicalCoordinates(const std::vector<std::array<int, 3>>& neighbours) {
   const int n = static_cast<int>(neighbours.size());
@@ -35,4 +35,4 @@ std::vector<Vec3> topologicalCoordinates(const std::vector<std::array<int, 3>>& 
   return atoms;
 }
 
-}  // namespace cagegen
+}  // namespace cages
