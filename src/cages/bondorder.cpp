@@ -10,11 +10,13 @@ namespace cages {
 namespace {
 
 // In units of the resonance integral, sign dropped: bonding orbitals come last.
-Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> huckel(const Cage& cage) {
-  const int n = static_cast<int>(cage.atoms.size());
+Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> huckel(
+    const std::vector<std::array<int, 3>>& neighbours, int options = Eigen::ComputeEigenvectors) {
+  const int n = static_cast<int>(neighbours.size());
   Eigen::MatrixXd hamiltonian = Eigen::MatrixXd::Zero(n, n);
-  for (const Bond& b : bonds(cage)) hamiltonian(b[0], b[1]) = hamiltonian(b[1], b[0]) = 1.0;
-  return Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd>(hamiltonian);
+  for (int i = 0; i < n; ++i)
+    for (int j : neighbours[i]) hamiltonian(i, j) = 1.0;
+  return Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd>(hamiltonian, options);
 }
 
 // n electrons fill the n/2 highest levels; the frontier shell is every level degenerate
@@ -22,6 +24,7 @@ Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> huckel(const Cage& cage) {
 struct Shell {
   int shellLow, shellHigh;
   double electrons;
+  double gap;  // from the shell down to the next level, when it is full
 };
 
 Shell frontier(const Eigen::VectorXd& level) {
@@ -33,19 +36,24 @@ Shell frontier(const Eigen::VectorXd& level) {
   while (shellHigh + 1 < n && std::abs(level[shellHigh + 1] - level[homo]) < degenerate)
     ++shellHigh;
   const int filledBelowShell = n - 1 - shellHigh;
-  return {shellLow, shellHigh, n - 2.0 * filledBelowShell};
+  const double electrons = n - 2.0 * filledBelowShell;
+  const bool full = electrons == 2.0 * (shellHigh - shellLow + 1);
+  const double gap = full && shellLow > 0 ? level[shellLow] - level[shellLow - 1] : 0.0;
+  return {shellLow, shellHigh, electrons, gap};
 }
 
 }  // namespace
 
-FrontierShell frontierShell(const Cage& cage) {
-  const Shell shell = frontier(huckel(cage).eigenvalues());
-  return {shell.shellHigh - shell.shellLow + 1, static_cast<int>(shell.electrons)};
+FrontierShell frontierShell(const std::vector<std::array<int, 3>>& neighbours) {
+  const Shell shell = frontier(huckel(neighbours, Eigen::EigenvaluesOnly).eigenvalues());
+  return {shell.shellHigh - shell.shellLow + 1, static_cast<int>(shell.electrons), shell.gap};
 }
+
+FrontierShell frontierShell(const Cage& cage) { return frontierShell(cage.neighbours); }
 
 std::vector<double> piBondOrders(const Cage& cage) {
   const int n = static_cast<int>(cage.atoms.size());
-  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver = huckel(cage);
+  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver = huckel(cage.neighbours);
   const Shell shell = frontier(solver.eigenvalues());
   const int filledBelowShell = n - 1 - shell.shellHigh;
   Eigen::VectorXd occupation = Eigen::VectorXd::Zero(n);

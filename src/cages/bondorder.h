@@ -21,9 +21,11 @@ std::vector<double> piBondOrders(const Cage& cage);
 struct FrontierShell {
   int levels;
   int electrons;
+  double gap;  // in |β|, from the shell to the level above it when closed; 0 when not
   bool closed() const { return electrons == 2 * levels; }
 };
 FrontierShell frontierShell(const Cage& cage);
+FrontierShell frontierShell(const std::vector<std::array<int, 3>>& neighbours);
 
 // The order of every bond of graphene in the same theory (Coulson's 0.525).
 inline constexpr double grapheneBondOrder = 0.5249;

@@ -206,9 +206,10 @@ Cage c70() {
   return makeCage(std::move(name), PointGroup::D5h, std::move(atoms), bondList);
 }
 
-Cage spiralCage(std::string name, const Spiral& spiral) {
+Cage spiralCage(std::string name, const Spiral& spiral, Embedding embedding) {
   Cage cage{std::move(name), PointGroup::C1, {}, cubicGraph(dualOf(spiral))};
-  cage.atoms = topologicalCoordinates(cage.neighbours);
+  cage.atoms = embedding == Embedding::kTopological ? topologicalCoordinates(cage.neighbours)
+                                                    : distanceCoordinates(cage.neighbours);
   // The eigenvectors have no handedness: mirror the atoms if the neighbours run clockwise.
   double sense = 0.0;
   for (std::size_t i = 0; i < cage.atoms.size(); ++i) {

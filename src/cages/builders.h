@@ -37,9 +37,14 @@ Cage goldberg(int h, int k);
 // the halves; one of its two-fold axes lies along x.
 Cage c70();
 
-// The cage a spiral winds up into, at its topological coordinates (embedding.h), its group
-// not yet known (C1). Throws std::invalid_argument if the spiral does not close.
-Cage spiralCage(std::string name, const Spiral& spiral);
+// How a cage's starting coordinates are found from its graph (embedding.h).
+enum class Embedding { kTopological, kDistances };
+
+// The cage a spiral winds up into, at the starting coordinates of `embedding`, its group not
+// yet known (C1). Throws std::invalid_argument if the spiral does not close or the embedding
+// is not defined for its graph.
+Cage spiralCage(std::string name, const Spiral& spiral,
+                Embedding embedding = Embedding::kTopological);
 
 }  // namespace cages
 

@@ -17,6 +17,14 @@ namespace cages {
 // so that the three eigenvectors are not defined by the graph alone.
 std::vector<Vec3> topologicalCoordinates(const std::vector<std::array<int, 3>>& neighbours);
 
+// Coordinates in Å from the graph's distances alone: classical multidimensional scaling of
+// the number of bonds between every two atoms. Where the adjacency eigenvectors wind a long
+// or strained cage up wrongly (a long tube's second-smoothest eigenvector runs along its
+// axis again), the distances still lay it out as it is. Symmetric as above, since every
+// symmetry keeps the distances. Throws std::invalid_argument if the three largest
+// eigenvalues are not split off from the rest.
+std::vector<Vec3> distanceCoordinates(const std::vector<std::array<int, 3>>& neighbours);
+
 }  // namespace cages
 
 #endif

@@ -7,6 +7,7 @@
 #include "standard_frame.h"
 #include "symmetry.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -22,17 +23,37 @@ const double exactSymmetry = 1e-6;  // Å
 
 }  // namespace
 
-Built cageFromSpiral(std::string label, const Spiral& spiral) {
-  Cage cage = spiralCage(std::move(label), spiral);
+namespace {
+
+// The cage from one starting embedding; throws if it cannot be relaxed into a cage that
+// passes the checks.
+Built cageFrom(std::string label, const Spiral& spiral, Embedding embedding) {
+  Cage cage = spiralCage(std::move(label), spiral, embedding);
   const Relaxation relaxation = relax(cage);
   standardise(cage);
-  const Cage reread =
-      makeCage(cage.name, cage.group, cage.atoms, bondsWithin(cage.atoms, kBondCutoff));
-  if (!(canonicalSpiral(dualOf(reread)) == canonicalSpiral(dualOf(spiral))))
-    failed(cage.name, "its geometry's bonds make another cage");
+  // Read back from the geometry, the bonds are the graph's and no others: no bond stretched
+  // beyond the cutoff, no two atoms that are not bonded as close as one.
+  std::vector<Bond> graph = bonds(cage), read = bondsWithin(cage.atoms, kBondCutoff);
+  std::sort(graph.begin(), graph.end());
+  if (graph != read) failed(cage.name, "its geometry's bonds make another cage");
   if (symmetryError(cage.atoms, operations(cage.group)) > exactSymmetry)
     failed(cage.name, std::string("not exactly ") + groupName(cage.group));
   return {std::move(cage), relaxation};
+}
+
+}  // namespace
+
+Built cageFromSpiral(std::string label, const Spiral& spiral) {
+  dualOf(spiral);  // a spiral that does not close is refused as such
+  try {
+    return cageFrom(label, spiral, Embedding::kTopological);
+  } catch (const std::exception& topological) {
+    try {
+      return cageFrom(label, spiral, Embedding::kDistances);
+    } catch (const std::exception&) {
+      throw std::runtime_error(topological.what());
+    }
+  }
 }
 
 Built build(const SpiralCage& recipe) {

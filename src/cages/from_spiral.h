@@ -22,10 +22,12 @@ struct Built {
 };
 
 // The cage the spiral winds up into, relaxed in the force field, in its group's standard
-// frame (point_group.h) and exactly symmetric. Checks the result: the bonds read back from
-// its geometry wind into the same cage (the same canonical spiral), and every operation of
-// its group carries every atom onto an atom to 1e-6 Å. Throws std::invalid_argument for a
-// spiral that does not close, std::runtime_error for a failed check.
+// frame (standard_frame.h) and exactly symmetric. Starts from the topological coordinates,
+// and where they fail, from the graph's distances (embedding.h). Checks the result: the
+// bonds read back from its geometry (atoms closer than kBondCutoff) are exactly the graph's,
+// and every operation of its group carries every atom onto an atom to 1e-6 Å. Throws
+// std::invalid_argument for a spiral that does not close, std::runtime_error for a cage that
+// no start relaxes into one that passes the checks.
 Built cageFromSpiral(std::string label, const Spiral& spiral);
 
 // cageFromSpiral, also checking that the spiral is canonical and the group the expected one.

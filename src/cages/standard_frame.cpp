@@ -86,7 +86,9 @@ std::vector<Mat3> realisedOperations(const Cage& cage) {
   return result;
 }
 
-bool isIdentity(const Mat3& m) { return (m - Mat3::Identity()).cwiseAbs().maxCoeff() < 1e-6; }
+// The operations are fitted to a geometry symmetric to `realised`, so their entries are
+// good to about that over the cage's radius; no other operation comes near the identity.
+bool isIdentity(const Mat3& m) { return (m - Mat3::Identity()).cwiseAbs().maxCoeff() < 1e-3; }
 
 int elementOrder(const Mat3& m) {
   Mat3 power = m;

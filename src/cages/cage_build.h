@@ -1,0 +1,36 @@
+// The program's door into the cage builder: a cage built from its face spiral, and a
+// cage's Hückel shell, behind an interface that throws nothing and shows no Eigen.
+#ifndef ENDOHEDRAL_CAGES_CAGE_BUILD_H
+#define ENDOHEDRAL_CAGES_CAGE_BUILD_H
+
+#include "face_spiral.h"
+#include "point_groups.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace cages {
+
+struct BuiltCage {
+  std::vector<std::array<double, 3>> atoms;  // Å, in the group's standard frame
+  PointGroup group;
+};
+
+// Winds the spiral up, relaxes the cage in the force field, turns it into its standard frame
+// and makes it exactly symmetric, as the shipped cages are made. False, with the reason in
+// `why`, if the spiral does not close or no relaxed cage passes the checks.
+bool buildCage(const FaceSpiral& spiral, BuiltCage& cage, std::string& why);
+
+// The neutral cage's frontier in simple Hückel theory: whether its shell is closed, and the
+// gap from the highest occupied to the lowest empty level in units of |β| (0 when the
+// shell is partly filled).
+struct HuckelFrontier {
+  bool closed;
+  double gap;
+};
+HuckelFrontier huckelFrontier(const Dual& dual);
+
+}  // namespace cages
+
+#endif
