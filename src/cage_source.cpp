@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cage_build.h"
 #include "cage_file.h"
 #include "console.h"
 #include "file_io.h"
+#include "isomer_label.h"
+#include "isomer_lookup.h"
 #include "options.h"
 #include "placement.h"
 
@@ -71,6 +74,70 @@ Found loadAtomFile(const char* path, Atoms& atoms, Origin& origin, Message& mess
   return Found::kYes;
 }
 
+// The isomer the label names, built from its spiral.
+Found loadIsomer(const IsomerLabel& label, const char* role, const char* text, Atoms& atoms,
+                 Origin& origin, Message& message) {
+  FoundIsomer isomer;
+  switch (lookUpIsomer(label, role, text, isomer, message)) {
+    case Lookup::kFound:
+      break;
+    case Lookup::kRefused:
+      return Found::kRefused;
+    case Lookup::kFailed:
+      return Found::kFailed;
+  }
+  cages::BuiltCage cage;
+  std::string why;
+  if (!cages::buildCage(isomer.spiral, cage, why)) {
+    setMessage(message, "%s '%s': %s cannot be built: %s", role, text, isomer.name, why.c_str());
+    return Found::kFailed;
+  }
+  for (const auto& position : cage.atoms) {
+    Atom atom{
+        "C", {position[0], position[1], position[2]}
+    };
+    if (!atoms.append(atom)) {
+      setMessage(message, "out of memory");
+      return Found::kFailed;
+    }
+  }
+  setName(isomer.name, std::strlen(isomer.name), origin.name);
+  origin.built = true;
+  if (!isomer.numbered)
+    std::snprintf(origin.group, sizeof origin.group, "%s", cages::groupName(cage.group));
+  return Found::kYes;
+}
+
+// "Sc3N.xyz@C80": the guest before the last '@' inside the cage after it, with the
+// cage's centroid at point. Each must be found, and the inner fit inside the outer.
+Found loadNested(const char* text, const char* at, const Position& point, Atoms& atoms,
+                 Origin& origin, Message& message) {
+  Atoms outer;
+  Origin outerOrigin;
+  const Found outerFound = loadGuest(at + 1, point, outer, outerOrigin, message);
+  if (outerFound != Found::kYes) return outerFound;
+  char inner[kPathSize];
+  std::snprintf(inner, sizeof inner, "%.*s", static_cast<int>(at - text), text);
+  Origin innerOrigin;
+  const Found innerFound = loadGuest(inner, centroidOf(outer), atoms, innerOrigin, message);
+  if (innerFound != Found::kYes) return innerFound;
+  Misfit misfit;
+  if (findMisfit(atoms, outer, misfit)) {
+    setMessage(message,
+               "GUEST '%s': %s does not fit inside %s: its atom %lu is %.2f Angstrom "
+               "from atom %lu of %s",
+               text, innerOrigin.name, outerOrigin.name, printedCount(misfit.guestAtom + 1),
+               misfit.distance, printedCount(misfit.cageAtom + 1), outerOrigin.name);
+    return Found::kFailed;
+  }
+  if (!atoms.append(outer.data(), outer.size())) {
+    setMessage(message, "out of memory");
+    return Found::kFailed;
+  }
+  setName(text, std::strlen(text), origin.name);
+  return Found::kYes;
+}
+
 }  // namespace
 
 void setName(const char* text, std::size_t length, char (&name)[kNameSize]) {
@@ -93,11 +160,20 @@ Found loadShippedCage(const CageEntry& cage, Atoms& atoms, Origin& origin, Messa
   return Found::kYes;
 }
 
-Found loadCage(const char* text, Atoms& atoms, Origin& origin, Message& message) {
+Found loadCage(const char* text, const char* role, Atoms& atoms, Origin& origin, Message& message) {
   const CageEntry* shipped = findCageByLabel(text);
   if (shipped != nullptr) return loadShippedCage(*shipped, atoms, origin, message);
   char labels[kNameSize];
   if (cagesOfSize(text, labels, sizeof labels) > 1) return Found::kSeveral;
+  IsomerLabel label;
+  switch (readIsomerLabel(text, role, label, message)) {
+    case LabelReading::kLabel:
+      return loadIsomer(label, role, text, atoms, origin, message);
+    case LabelReading::kWrong:
+      return Found::kRefused;
+    case LabelReading::kNotALabel:
+      break;
+  }
   return loadAtomFile(text, atoms, origin, message);
 }
 
@@ -111,7 +187,10 @@ Found loadGuest(const char* text, const Position& point, Atoms& atoms, Origin& o
     setMessage(message, "out of memory");
     return Found::kFailed;
   }
-  const Found found = loadCage(text, atoms, origin, message);
+  const Found found = loadCage(text, "GUEST", atoms, origin, message);
   if (found == Found::kYes) moveCentroidTo(atoms, point);
+  const char* at = std::strrchr(text, '@');
+  if (found == Found::kNo && at != nullptr && at != text && at[1] != '\0')
+    return loadNested(text, at, point, atoms, origin, message);
   return found;
 }

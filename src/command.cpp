@@ -48,19 +48,20 @@ void writeTitle(const Options& options, const Origin& cage, const Origin* guest,
                 guest != nullptr ? "@" : "", cage.name);
   static_assert(kNameSize == 256, "the precision above is kNameSize - 1");
   char group[16] = "";
-  if (cage.shipped != nullptr)
-    std::snprintf(group, sizeof group, " (%s)", cage.shipped->pointGroup);
+  const char* groupName = cage.shipped != nullptr ? cage.shipped->pointGroup : cage.group;
+  if (groupName[0] != '\0') std::snprintf(group, sizeof group, " (%s)", groupName);
   char at[128] = "";
   if (options.placed && guest != nullptr) {
     std::snprintf(at, sizeof at, " at %g,%g,%g", options.at.x, options.at.y, options.at.z);
   }
   char source[kNameSize];
-  if (cage.shipped != nullptr && !isLocalCagePath(cage.source)) {
+  if (cage.built || (cage.shipped != nullptr && !isLocalCagePath(cage.source))) {
     std::snprintf(source, sizeof source, "endohedral %s", ENDOHEDRAL_VERSION);
   } else {
     setName(cage.source, std::strlen(cage.source), source);
   }
-  std::snprintf(title, sizeof title, "%s%s%s%s, cage from %s", system, group, at, turned, source);
+  std::snprintf(title, sizeof title, "%s%s%s%s, cage %s %s", system, group, at, turned,
+                cage.built ? "built by" : "from", source);
 }
 
 // Whether the guest lies outside the cage or too close to it; message says where.
@@ -111,7 +112,7 @@ int refuse(Found found, const char* role, const char* text, const char* other, M
     explainUnknown(role, text, other, message);
   }
   report(message);
-  return found == Found::kFailed ? EXIT_FAILURE : kWrongCommandLine;
+  return found == Found::kFailed ? EXIT_FAILURE : kWrongCommandLine;  // kRefused: set already
 }
 
 // The turn the options give the guest: its principal frame, then each --rotate.
@@ -182,7 +183,7 @@ int build(const Options& options) {
   Message message;
   Atoms cage;
   Origin cageOrigin;
-  const Found cageFound = loadCage(options.cage, cage, cageOrigin, message);
+  const Found cageFound = loadCage(options.cage, "CAGE", cage, cageOrigin, message);
   if (cageFound != Found::kYes) {
     return refuse(cageFound, "CAGE", options.cage, options.guest, message);
   }

@@ -13,6 +13,10 @@ void writeOutputLine(const char* line);
 // reading that console. Never so elsewhere.
 bool startedAloneOnConsole();
 
+// Whether standard error is a terminal (a console), where a long task may show
+// its progress; never so for a file or a pipe.
+bool standardErrorIsTerminal();
+
 // Standard output as a file whose bytes are written as they are, without the
 // Windows text convention; standard input likewise, read as it is.
 int binaryStandardOutput();

@@ -17,6 +17,8 @@ void writeOutputLine(const char* line) {
 
 bool startedAloneOnConsole() { return false; }
 
+bool standardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+
 int binaryStandardOutput() { return STDOUT_FILENO; }
 
 int binaryStandardInput() { return STDIN_FILENO; }

@@ -41,6 +41,11 @@ bool startedAloneOnConsole() {
          GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 
+bool standardErrorIsTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
 int binaryStandardOutput() {
   _setmode(1, _O_BINARY);
   return 1;

@@ -28,6 +28,12 @@ bool workingFolder(char* folder, std::size_t size);
 // names ignore case, so there it finds none.
 bool fileInOtherCase(const char* path, char* found, std::size_t size);
 
+// Writes the program's folder in the user's cache into folder, a buffer of size
+// bytes, ending in a separator, creating it if need be: endohedral in
+// $XDG_CACHE_HOME, else in ~/.cache; in %LOCALAPPDATA% on Windows. Returns
+// false when there is no such place, it cannot be made or the path does not fit.
+bool cacheFolder(char* folder, std::size_t size);
+
 // Writes tail after the folder path in folder, a buffer of size bytes, with
 // separator between them unless the folder (a root) ends in one; false when
 // they do not fit.

@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include <cerrno>
+#include <cstdlib>
+
 #include <dirent.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "path_size.h"
@@ -63,4 +67,27 @@ bool fileInOtherCase(const char* path, char* found, std::size_t size) {
   }
   closedir(listing);
   return matched;
+}
+
+namespace {
+
+// Makes the folder unless it is there already.
+bool madeFolder(const char* path) { return mkdir(path, 0755) == 0 || errno == EEXIST; }
+
+}  // namespace
+
+bool cacheFolder(char* folder, std::size_t size) {
+  // The XDG base directory specification ignores a relative path.
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache != nullptr && cache[0] == '/') {
+    if (std::snprintf(folder, size, "%s", cache) >= static_cast<int>(size)) return false;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') return false;
+    if (std::snprintf(folder, size, "%s", home) >= static_cast<int>(size) ||
+        !appendToFolder(folder, size, '/', ".cache"))
+      return false;
+  }
+  return madeFolder(folder) && appendToFolder(folder, size, '/', "endohedral") &&
+         madeFolder(folder) && appendToFolder(folder, size, '/', "");
 }

@@ -1,5 +1,6 @@
 // The program's folders on Windows, where a zip is unpacked anywhere: the cages
 // lie in Input beside the program.
+#include <cstdlib>
 #include <cwchar>
 
 #include "folders.h"
@@ -30,4 +31,17 @@ bool workingFolder(char* folder, std::size_t size) {
   return length > 0 && length < kWidePathSize &&
          WideCharToMultiByte(CP_UTF8, 0, wide, -1, folder, static_cast<int>(size), nullptr,
                              nullptr) != 0;
+}
+
+bool cacheFolder(char* folder, std::size_t size) {
+  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+  if (local == nullptr || local[0] == L'\0') return false;
+  if (WideCharToMultiByte(CP_UTF8, 0, local, -1, folder, static_cast<int>(size), nullptr,
+                          nullptr) == 0 ||
+      !appendToFolder(folder, size, '\\', "endohedral"))
+    return false;
+  WidePath wide;
+  return widePath(folder, wide) &&
+         (CreateDirectoryW(wide, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) &&
+         appendToFolder(folder, size, '\\', "");
 }

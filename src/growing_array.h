@@ -34,6 +34,9 @@ public:
   }
   bool append(const T& value) { return append(&value, 1); }
 
+  // Empties the array, keeping its room.
+  void clear() { size_ = 0; }
+
   std::size_t size() const { return size_; }
   T* data() { return items_; }
   const T* data() const { return items_; }
