@@ -11,6 +11,7 @@
 #include "cage_source.h"
 #include "console.h"
 #include "file_io.h"
+#include "isomer_list.h"
 #include "output_file.h"
 #include "placement.h"
 #include "refusal.h"
@@ -285,6 +286,7 @@ int runCommand(const Options& options) {
       std::printf("endohedral %s\n", ENDOHEDRAL_VERSION);
       return flushStandardOutput(EXIT_SUCCESS);
     case Action::kList:
+      if (options.listAtoms > 0) return listIsomers(options.listAtoms, options.isolatedPentagons);
       return flushStandardOutput(listCages());
     case Action::kBuild:
       return build(options);

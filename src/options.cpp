@@ -6,6 +6,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "face_spiral.h"
+#include "isomer_enumeration.h"
+
 namespace {
 
 // "X,Y,Z": three coordinates and two commas, nothing else.
@@ -118,6 +121,11 @@ bool applyList(const char*, const char*, Options& options, Message&) {
   return true;
 }
 
+bool applyIsolatedPentagons(const char*, const char*, Options& options, Message&) {
+  options.isolatedPentagons = true;
+  return true;
+}
+
 bool applyHelp(const char*, const char*, Options& options, Message&) {
   options.action = Action::kHelp;
   return true;
@@ -133,25 +141,29 @@ bool applyVersion(const char*, const char*, Options& options, Message&) {
 const OptionSpec kOptions[] = {
     {"--at",           nullptr, nullptr, "X,Y,Z",
      "put the guest at this point, in Angstrom, in the cage's\n"
-     "frame (default: the cage's centroid)",                                                             applyAt          },
+     "frame (default: the cage's centroid)",                                                             applyAt               },
     {"--output",       "-o",    nullptr, "FILE",     "write FILE (default, and for -: standard output)",
-     applyOutput                                                                                                          },
+     applyOutput                                                                                                               },
     {"--format",       nullptr, nullptr, "xyz",
-     "standard XYZ: count, title, atoms; LF line ends (default)",                                        applyFormat      },
+     "standard XYZ: count, title, atoms; LF line ends (default)",                                        applyFormat           },
     {"--format",       nullptr, nullptr, "block",
-     "the atoms alone with CR LF line ends, as the menu writes them",                                    applyFormat      },
+     "the atoms alone with CR LF line ends, as the menu writes them",                                    applyFormat           },
     {"--align",        nullptr, nullptr, nullptr,
      "turn the guest into its principal frame first: largest moment\n"
-     "of inertia on z, smallest on x",                                                                   applyAlign       },
+     "of inertia on z, smallest on x",                                                                   applyAlign            },
     {"--rotate",       nullptr, nullptr, "AXIS,DEG",
      "turn the guest about its centroid: AXIS x, y, z or X,Y,Z;\n"
-     "right-hand rule; repeatable, in the order given",                                                  applyRotate      },
+     "right-hand rule; repeatable, in the order given",                                                  applyRotate           },
     {"--orientations", nullptr, nullptr, "N",
      "write N structures, the guest turned by N rotations spread\n"
-     "evenly over all orientations (the first none), as one XYZ file",                                   applyOrientations},
-    {"--list",         nullptr, nullptr, nullptr,    "list the cages",                                   applyList        },
-    {"--help",         "-h",    "/?",    nullptr,    "show this help",                                   applyHelp        },
-    {"--version",      nullptr, nullptr, nullptr,    "show the version",                                 applyVersion     },
+     "evenly over all orientations (the first none), as one XYZ file",                                   applyOrientations     },
+    {"--list",         nullptr, nullptr, nullptr,
+     "list the cages; with a size, C<N> (C84), every isomer of C<N>\n"
+     "in spiral order instead",                                                                          applyList             },
+    {"--ipr",          nullptr, nullptr, nullptr,
+     "with --list C<N>: only the isomers with isolated pentagons",                                       applyIsolatedPentagons},
+    {"--help",         "-h",    "/?",    nullptr,    "show this help",                                   applyHelp             },
+    {"--version",      nullptr, nullptr, nullptr,    "show the version",                                 applyVersion          },
 };
 const std::size_t kOptionCount = std::size(kOptions);
 
@@ -159,16 +171,25 @@ namespace {
 
 const char kUsageHead[] =
     "Usage: endohedral [OPTIONS] CAGE [GUEST]\n"
-    "       endohedral --list | --help | --version\n"
+    "       endohedral --list [C<N> [--ipr]] | --help | --version\n"
     "Writes an endohedral fullerene, GUEST inside CAGE, as standard XYZ.\n"
     "Started without arguments, it asks for a cage and a guest instead.\n"
     "\n"
-    "CAGE   a cage's label (C60, C70, ... C1280, as --list shows them, in any case)\n"
+    "CAGE   a cage's label (C60, C70, ... C1280, as --list shows them, in any case);\n"
+    "       any fullerene isomer, built from its spiral:\n"
+    "         C<N>-<k>           isomer k of C<N> in spiral order (C68-6140): the IPR\n"
+    "                            numbering where C<N> has IPR isomers and k is within\n"
+    "                            it, the general numbering otherwise\n"
+    "         <group>(<k>)-C<N>  the same, its point group checked ('D3(6140)-C68':\n"
+    "                            quote the parentheses in a shell)\n"
+    "         <group>-C<N>       the only (IPR) isomer of that group (Ih-C80)\n"
+    "         C<N>:<p1>,...,<p12>  the cage of a face spiral, its pentagons' positions\n"
     "       or an XYZ file holding a cage of your own\n"
     "GUEST  an element symbol (H to Og, in any case) or X, a dummy atom;\n"
-    "       a cage's label (a cage inside the cage: C60@C240);\n"
+    "       a cage as for CAGE (a cage inside the cage: C60@C240);\n"
     "       or an XYZ file (a molecule, a cluster, an earlier output), placed by\n"
-    "       its centroid. Without GUEST: the empty cage.\n"
+    "       its centroid; guests nest with @ (Sc3N.xyz@C80). Without GUEST: the\n"
+    "       empty cage.\n"
     "A CAGE or GUEST of - is read from standard input.\n"
     "\n";
 const char kUsageTail[] =
@@ -280,6 +301,27 @@ bool isOptionLike(const char* argument) {
   return (argument[0] == '-' && argument[1] != '\0') || std::strcmp(argument, "/?") == 0;
 }
 
+// --list's size, C<N>, if one is given: a size whose isomers can be numbered.
+bool readListSize(int named, const char* const* names, Options& options, Message& message) {
+  if (named == 0 && !options.isolatedPentagons) return true;
+  long atoms = 0;
+  const char* c = named == 1 ? names[0] : "";
+  const bool sized = *c == 'C' || *c == 'c';
+  if (sized)
+    for (++c; *c >= '0' && *c <= '9' && atoms <= cages::kLargestNumbered; ++c)
+      atoms = atoms * 10 + (*c - '0');
+  if (named != 1 || !sized || *c != '\0' || !cages::fullereneExists(static_cast<int>(atoms)) ||
+      atoms > cages::kLargestNumbered) {
+    setMessage(message,
+               "--list takes nothing, or a size whose isomers it lists: C<N>, N even, from 20 to "
+               "%d, not 22 (C84)",
+               cages::kLargestNumbered);
+    return false;
+  }
+  options.listAtoms = static_cast<int>(atoms);
+  return true;
+}
+
 }  // namespace
 
 bool formatUsage(char* text, std::size_t size) {
@@ -308,9 +350,9 @@ bool parseArguments(int count, char** arguments, Options& options, Message& mess
     }
   }
   if (options.action == Action::kHelp || options.action == Action::kVersion) return true;
-  if (options.action == Action::kList) {
-    if (named == 0) return true;
-    setMessage(message, "--list takes no CAGE or GUEST");
+  if (options.action == Action::kList) return readListSize(named, names, options, message);
+  if (options.isolatedPentagons) {
+    setMessage(message, "--ipr goes with --list C<N>");
     return false;
   }
   if (named == 0) {

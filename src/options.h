@@ -35,6 +35,8 @@ struct Options {
   Turn turns[kMostTurns];
   int turnCount = 0;
   long orientations = 0;  // --orientations: structures written, 0 for one as given
+  int listAtoms = 0;      // --list C<N>: the size whose isomers are listed; 0 for the cages
+  bool isolatedPentagons = false;  // --ipr: list only isomers with isolated pentagons
 };
 
 // One row of the usage text, and the option it shows. A new option is one row

@@ -176,7 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "--at '0,0,x': expected X,Y,Z, three numbers in Angstrom"},
         WrongCase{
             "UnknownFormat", {"--format", "pdb", "C60"}, "--format 'pdb': expected xyz or block"},
-        WrongCase{"ListWithACage", {"--list", "C60"}, "--list takes no CAGE or GUEST"},
+        WrongCase{
+            "ListWithACage",
+            {"--list", "C60-1"},
+            "--list takes nothing, or a size whose isomers it lists: C<N>, N even, from 20 to "
+            "378, not 22 (C84)"},
+        WrongCase{
+            "ListWithTwo",
+            {"--list", "C60", "Na"},
+            "--list takes nothing, or a size whose isomers it lists: C<N>, N even, from 20 to "
+            "378, not 22 (C84)"},
+        WrongCase{"IprAlone", {"--ipr", "C60", "Na"}, "--ipr goes with --list C<N>"},
         WrongCase{"ShortNameWithEquals", {"-o=x.xyz", "C60"}, "unknown option '-o=x.xyz'"},
         WrongCase{"ValueForAnOptionWithout", {"--list=all"}, "unknown option '--list=all'"},
         WrongCase{"LongerName", {"--atom", "0,0,0", "C60"}, "unknown option '--atom'"},

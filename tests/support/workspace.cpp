@@ -82,7 +82,17 @@ void writeAll(const fs::path& path, const std::string& bytes) {
 Workspace::Workspace()
     : root_(makeUniqueDirectory()), directory_(root_ / "work"), executable_(ENDOHEDRAL_EXECUTABLE) {
   fs::create_directory(directory_);
+  // The program keeps its indexes of isomers in the user's cache: here, a folder of the
+  // workspace's own, so that runs neither share nor leave one.
+  const std::string cache = cacheFolder().string();
+#if defined(_WIN32)
+  _putenv_s("LOCALAPPDATA", cache.c_str());
+#else
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+#endif
 }
+
+fs::path Workspace::cacheFolder() const { return root_ / "cache"; }
 
 Workspace::~Workspace() {
   std::error_code ignored;
@@ -135,7 +145,8 @@ RunResult Workspace::run(const std::string& standardInput,
 }
 
 #if !defined(_WIN32)
-StartedRun Workspace::start(const std::string& standardInput, rlim_t fileSizeLimit) const {
+StartedRun Workspace::start(const std::string& standardInput, rlim_t fileSizeLimit,
+                            const std::vector<std::string>& arguments) const {
   const std::string suffix = "-" + std::to_string(++started_);
   const std::string in = (root_ / ("stdin" + suffix)).string();
   const std::string out = (root_ / ("stdout" + suffix)).string();
@@ -143,6 +154,9 @@ StartedRun Workspace::start(const std::string& standardInput, rlim_t fileSizeLim
   writeAll(in, standardInput);
   const std::string directory = directory_.string();
   const std::string executable = executable_.string();
+  std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("cannot start the program");
   if (pid == 0) {
@@ -160,7 +174,7 @@ StartedRun Workspace::start(const std::string& standardInput, rlim_t fileSizeLim
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+    execv(executable.c_str(), argv.data());
     _exit(127);
   }
   return StartedRun(pid, out, err);

@@ -53,6 +53,10 @@ public:
   // The working directory the program runs in.
   const std::filesystem::path& directory() const { return directory_; }
 
+  // The user's cache folder for the program's runs (XDG_CACHE_HOME, or LOCALAPPDATA on
+  // Windows), which need not exist yet; the program keeps its files in endohedral there.
+  std::filesystem::path cacheFolder() const;
+
   void writeFile(const std::string& relativePath, const std::string& bytes) const;
   std::string readFile(const std::string& relativePath) const;
   bool exists(const std::string& relativePath) const;
@@ -73,7 +77,8 @@ public:
   // Starts the program in the working directory with the given standard input,
   // the ending signals at their default action, and at most fileSizeLimit bytes
   // in any file it writes; does not wait for it.
-  StartedRun start(const std::string& standardInput, rlim_t fileSizeLimit = RLIM_INFINITY) const;
+  StartedRun start(const std::string& standardInput, rlim_t fileSizeLimit = RLIM_INFINITY,
+                   const std::vector<std::string>& arguments = {}) const;
 #endif
 
 private:
