@@ -99,14 +99,16 @@ void keepIndexFile(const char* path, const IsomerIndex& index) {
   replaceWithNewFile(file, path);
 }
 
-// Collects the isomers the search finds, showing how far it has come on a terminal.
+// Collects the isomers the search finds (up to `last`, when it is not 0), showing how far
+// it has come on a terminal.
 class Collector final : public cages::IsomerVisitor {
 public:
-  Collector(IsomerIndex& index, bool showProgress) : index_(index), showProgress_(showProgress) {}
+  Collector(IsomerIndex& index, bool showProgress, long last)
+      : index_(index), showProgress_(showProgress), last_(last) {}
 
   bool visit(const cages::Isomer& isomer) override {
     outOfMemory_ = !appendIsomer(index_, {isomer.spiral, isomer.group, isomer.pentagonPairs});
-    return !outOfMemory_;
+    return !outOfMemory_ && index_.count() != last_;
   }
 
   void progress(double done) override {
@@ -127,6 +129,7 @@ public:
 private:
   IsomerIndex& index_;
   const bool showProgress_;
+  const long last_;
   bool shown_ = false;
   bool outOfMemory_ = false;
 };
@@ -186,20 +189,41 @@ bool decodeIsomerIndex(const unsigned char* bytes, std::size_t size, int atoms,
   return index.records.append(records, body - kHeaderSize);
 }
 
+// Searches the isomers into the index, up to `last` (0: all of them).
+bool search(int atoms, bool isolatedPentagons, long last, IsomerIndex& index, Message& message) {
+  index.atoms = atoms;
+  index.isolatedPentagons = isolatedPentagons;
+  index.records.clear();
+  Collector collector(index, standardErrorIsTerminal(), last);
+  cages::enumerateIsomers(atoms, isolatedPentagons, collector);
+  collector.finish();
+  if (!collector.outOfMemory()) return true;
+  setMessage(message, "out of memory");
+  return false;
+}
+
 bool loadIsomerIndex(int atoms, bool isolatedPentagons, IsomerIndex& index, Message& message) {
   char path[kPathSize];
   const bool cached = indexPath(atoms, isolatedPentagons, path);
   if (cached && readIndexFile(path, atoms, isolatedPentagons, index)) return true;
-  index.atoms = atoms;
-  index.isolatedPentagons = isolatedPentagons;
-  index.records.clear();
-  Collector collector(index, standardErrorIsTerminal());
-  cages::enumerateIsomers(atoms, isolatedPentagons, collector);
-  collector.finish();
-  if (collector.outOfMemory()) {
-    setMessage(message, "out of memory");
+  if (!search(atoms, isolatedPentagons, 0, index, message)) return false;
+  if (cached) keepIndexFile(path, index);
+  return true;
+}
+
+bool findIsomer(int atoms, bool isolatedPentagons, long number, IndexedIsomer& isomer,
+                Message& message) {
+  IsomerIndex index;
+  char path[kPathSize];
+  const long published = cages::publishedCount(atoms, isolatedPentagons);
+  const bool whole = published < 0 || published <= kLargestWholeSearch;
+  if (whole || (indexPath(atoms, isolatedPentagons, path) &&
+                readIndexFile(path, atoms, isolatedPentagons, index))) {
+    if (index.count() == 0 && !loadIsomerIndex(atoms, isolatedPentagons, index, message))
+      return false;
+  } else if (!search(atoms, isolatedPentagons, number, index, message)) {
     return false;
   }
-  if (cached) keepIndexFile(path, index);
+  isomer = index.at(number - 1);
   return true;
 }

@@ -35,6 +35,17 @@ struct IsomerIndex {
 // runs out, with message set.
 bool loadIsomerIndex(int atoms, bool isolatedPentagons, IsomerIndex& index, Message& message);
 
+// A size's isomers are searched whole, and the index kept, when there are at most this
+// many (C90 has 99918 and takes about a minute); of a larger size, a number is found by a
+// search that stops at it, unless an index is kept already.
+constexpr long kLargestWholeSearch = 100000;
+
+// Isomer `number` (from 1, at most the size's count) of C_atoms in spiral order: from the
+// kept index, or searched as loadIsomerIndex does (then kept), or, for a size of more than
+// kLargestWholeSearch isomers, by a search that stops there. False when memory runs out.
+bool findIsomer(int atoms, bool isolatedPentagons, long number, IndexedIsomer& isomer,
+                Message& message);
+
 // The index file's bytes for the isomers, and the check of such bytes: false unless they
 // are whole, unchanged and an index of C_atoms of that kind.
 bool encodeIsomerIndex(const IsomerIndex& index, Bytes& file);

@@ -29,10 +29,7 @@ bool countIn(int atoms, const Numbering& numbering, long& count, Message& messag
 
 bool isomerIn(int atoms, const Numbering& numbering, long number, IndexedIsomer& isomer,
               Message& message) {
-  IsomerIndex index;
-  if (!loadIsomerIndex(atoms, numbering.isolatedPentagons, index, message)) return false;
-  isomer = index.at(number - 1);
-  return true;
+  return findIsomer(atoms, numbering.isolatedPentagons, number, isomer, message);
 }
 
 void nameNumbered(const IndexedIsomer& found, long number, FoundIsomer& isomer) {

@@ -79,16 +79,19 @@ public:
         length_[1] = 2;
         start_ = first;
         extend(2, 12 - pentagons);
-        if (stopped_) return false;
+        if (stopped_) return allFound();
       }
     }
     return true;
   }
 
 private:
-  bool hexagonStartsPossible() const {
+  bool hexagonStartsPossible() const { return atoms_ >= kFirstHexagonStart && !allFound(); }
+
+  // Whether the search has found as many isomers as are published, and need go no further.
+  bool allFound() const {
     const long published = publishedCount(atoms_, isolated_);
-    return atoms_ >= kFirstHexagonStart && (published < 0 || found_ < published);
+    return published >= 0 && found_ == published;
   }
 
   int* level(int depth) { return &boundary_[static_cast<std::size_t>(depth) * (faces_ + 1)]; }
@@ -201,7 +204,7 @@ private:
       if (sizes_[f] == 5) spiral.pentagons[pentagon++] = f + 1;
     const Isomer isomer{spiral, pointGroupOf(dual_, automorphisms_), pentagonPairs(dual_), &dual_};
     ++found_;
-    stopped_ = !visitor_.visit(isomer);
+    stopped_ = !visitor_.visit(isomer) || allFound();
     return true;
   }
 

@@ -38,7 +38,7 @@ inline constexpr int kFirstHexagonStart = 100;
 inline constexpr int kLargestNumbered = 378;
 
 // Visits the isomers of C_atoms (only those with isolated pentagons if `isolatedPentagons`)
-// in spiral order. False if the visitor stopped it.
+// in spiral order. False if the visitor stopped it before the last one.
 bool enumerateIsomers(int atoms, bool isolatedPentagons, IsomerVisitor& visitor);
 
 }  // namespace cages

@@ -2,6 +2,7 @@
 """Relaxes every cage file with GFN-FF (xtb), a method the generator was not fitted to.
 
     xtb_relaxation_test.py CAGE_DIR [LABEL...]
+    xtb_relaxation_test.py --built ENDOHEDRAL LABEL...
 
 Each cage (every cage of CAGE_DIR that the project ships, or the LABELs given) must
 already sit at that method's minimum within its known errors: under GFN-FF the atoms
@@ -10,6 +11,9 @@ radius changes by less than 0.5 % and every bond stays within 1.35-1.50 Å. Prin
 cage, the RMS and largest move, the radius change, the energy released, the mean 5-6 and
 6-6 bonds before and after, and the shortest and longest bond after; then, as a report
 only, the same for GFN2-xTB on C60, C70 and C80.
+
+With --built, the cages are the isomers the program ENDOHEDRAL builds on demand for the
+LABELs (C60-1, 'Cs(51365)-C84', C460:...), IPR and not, each held to the same limits.
 
 Exit status 0 when every cage passes, 1 when one fails, 77 (skipped) without xtb.
 """
@@ -44,11 +48,26 @@ def shipped_cages():
 def read_cage(path):
     atoms = []
     with open(path) as f:
-        for line in f:
-            fields = line.split()
-            if fields:
-                atoms.append(tuple(float(v) for v in fields[1:4]))
+        lines = f.read().splitlines()
+    if path.endswith(".xyz"):
+        lines = lines[2:]  # the count and the title
+    for line in lines:
+        fields = line.split()
+        if fields:
+            atoms.append(tuple(float(v) for v in fields[1:4]))
     return atoms
+
+
+def build_cages(program, labels, folder):
+    """Has the program build each label into folder/<n>.xyz; the names, in order."""
+    env = dict(os.environ, XDG_CACHE_HOME=os.path.join(folder, "cache"))
+    names = []
+    for n, label in enumerate(labels):
+        name = "built%d" % n
+        subprocess.run([program, label, "-o", os.path.join(folder, name + ".xyz")], env=env,
+                       check=True)
+        names.append((name, label))
+    return names
 
 
 def write_xyz(path, atoms, title):
@@ -151,8 +170,12 @@ def relax(xtb, atoms, name, method):
     return relaxed, (first_energy - final_energy) * HARTREE_IN_KCAL_PER_MOL, seconds
 
 
-def compare(xtb, cage_dir, name, method):
-    atoms = read_cage(os.path.join(cage_dir, name + ".inp"))
+def compare(xtb, cage_dir, name, method, shown=None):
+    path = os.path.join(cage_dir, name + ".inp")
+    if not os.path.exists(path):
+        path = os.path.join(cage_dir, name + ".xyz")
+    atoms = read_cage(path)
+    name = shown or name
     relaxed, released, seconds = relax(xtb, atoms, name, method)
     moves = [distance(a, b) for a, b in zip(atoms, relaxed)]
     rms = math.sqrt(sum(m * m for m in moves) / len(moves))
@@ -178,14 +201,20 @@ def main():
     if xtb is None:
         print("SKIPPED: xtb is not installed (apt-get install xtb); no independent relaxation")
         return SKIPPED
-    cage_dir = sys.argv[1]
-    cages = sys.argv[2:] or shipped_cages()
+    scratch = None
+    if sys.argv[1] == "--built":
+        scratch = tempfile.TemporaryDirectory(prefix="built-cages-")
+        cage_dir = scratch.name
+        cages = build_cages(sys.argv[2], sys.argv[3:], cage_dir)
+    else:
+        cage_dir = sys.argv[1]
+        cages = [(name, name) for name in sys.argv[2:] or shipped_cages()]
     print("cage      method  RMS (Å)  max (Å) radius %  released   5-6/6-6 before   "
           "5-6/6-6 after   bonds after   time\n" + " " * 39
           + "(kcal/mol)   (Å)              (Å)              (Å)")
     failures = []
-    for name in cages:
-        rms, radius_change, bond_range = compare(xtb, cage_dir, name, "--gfnff")
+    for file_name, name in cages:
+        rms, radius_change, bond_range = compare(xtb, cage_dir, file_name, "--gfnff", name)
         if rms >= RMS_MOVE_LIMIT:
             failures.append("%s: atoms move %.4f Å RMS under GFN-FF (limit %.2f)"
                             % (name, rms, RMS_MOVE_LIMIT))
@@ -196,7 +225,7 @@ def main():
             failures.append("%s: bonds %.4f-%.4f Å under GFN-FF (limits %.2f-%.2f)"
                             % ((name,) + bond_range + BOND_RANGE))
     print("report only, GFN2-xTB:")
-    for name in [c for c in GFN2_CAGES if c in cages]:
+    for name in [c for c in GFN2_CAGES if (c, c) in cages]:
         compare(xtb, cage_dir, name, "--gfn2")
     for failure in failures:
         print("FAILED: " + failure)

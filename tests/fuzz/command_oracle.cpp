@@ -223,7 +223,21 @@ struct ReferenceOptions {
   bool align = false;
   std::vector<std::vector<double>> turns;  // an axis's three numbers, then degrees
   long orientations = 0;
+  int listAtoms = 0;
+  bool isolatedPentagons = false;
 };
+
+// "C84": a size whose isomers --list lists, or nothing.
+std::optional<int> referenceListSize(const std::string& word) {
+  if (word.size() < 2 || (word[0] != 'C' && word[0] != 'c') ||
+      word.find_first_not_of("0123456789", 1) != std::string::npos)
+    return std::nullopt;
+  const std::size_t significant = word.find_first_not_of('0', 1);
+  if (significant == std::string::npos || word.size() - significant > 3) return std::nullopt;
+  const int atoms = std::stoi(word.substr(significant));
+  if (atoms < 20 || atoms > 378 || atoms % 2 != 0 || atoms == 22) return std::nullopt;
+  return atoms;
+}
 
 // "x,30" or "1,1,0,45", the axis not 0: the axis and the angle, or nothing.
 std::optional<std::vector<double>> referenceTurn(const std::string& text) {
@@ -290,6 +304,10 @@ std::optional<ReferenceOptions> referenceParse(const std::vector<std::string>& w
       options.align = true;
       continue;
     }
+    if (word == "--ipr") {
+      options.isolatedPentagons = true;
+      continue;
+    }
     // Long options may take their value after '='; -o only as the next word.
     const std::size_t equals = word.find('=');
     const std::string name = word.rfind("--", 0) == 0 ? word.substr(0, equals) : word;
@@ -332,9 +350,16 @@ std::optional<ReferenceOptions> referenceParse(const std::vector<std::string>& w
   if (help || version) {
     options.action = help ? Action::kHelp : Action::kVersion;
   } else if (list) {
-    if (!options.names.empty()) return std::nullopt;
+    // Nothing, or a size (then --ipr may go with it).
+    if (options.names.size() > 1 || (options.names.empty() && options.isolatedPentagons))
+      return std::nullopt;
+    if (options.names.size() == 1) {
+      const std::optional<int> atoms = referenceListSize(options.names[0]);
+      if (!atoms) return std::nullopt;
+      options.listAtoms = *atoms;
+    }
     options.action = Action::kList;
-  } else if (options.names.empty()) {
+  } else if (options.isolatedPentagons || options.names.empty()) {
     return std::nullopt;
   } else if (options.names.size() == 2 && options.names[0] == "-" && options.names[1] == "-") {
     return std::nullopt;  // standard input is read once
@@ -367,6 +392,9 @@ std::string checkParse(const std::string& input) {
   }
   if (!parsed) return std::strlen(message.text) > 0 ? "" : "a refusal without a message";
   if (options.action != expected->action) return "another action";
+  if (options.action == Action::kList && (options.listAtoms != expected->listAtoms ||
+                                          options.isolatedPentagons != expected->isolatedPentagons))
+    return "another list";
   if (options.action != Action::kBuild) return "";
   const std::string guest = expected->names.size() > 1 ? expected->names[1] : "(none)";
   if (text(options.cage) != expected->names[0] || text(options.guest) != guest ||

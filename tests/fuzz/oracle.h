@@ -33,5 +33,8 @@ std::string checkCopy(const std::string& cage);       // cage: the cage file's b
 // input: a first byte choosing what the rest is (0 a cage file, 1 a guest file,
 // 2 an argument vector split at NUL bytes; the byte's value modulo 3), then the rest.
 std::string checkCommand(const std::string& input);
+// input: a first byte choosing what the rest is (even: an isomer's label; odd: an index
+// file of isomers, after a byte choosing its size and one its kind), then the rest.
+std::string checkIsomer(const std::string& input);
 
 #endif

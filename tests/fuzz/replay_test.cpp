@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplayCase{"CopySeeds", checkCopy, "corpus/copy"},
                     ReplayCase{"CopyRegressions", checkCopy, "regression/copy"},
                     ReplayCase{"CommandSeeds", checkCommand, "corpus/command"},
-                    ReplayCase{"CommandRegressions", checkCommand, "regression/command"}),
+                    ReplayCase{"CommandRegressions", checkCommand, "regression/command"},
+                    ReplayCase{"IsomerSeeds", checkIsomer, "corpus/isomer"},
+                    ReplayCase{"IsomerRegressions", checkIsomer, "regression/isomer"}),
     [](const testing::TestParamInfo<ReplayCase>& info) { return info.param.name; });
 
 }  // namespace

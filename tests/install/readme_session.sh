@@ -17,6 +17,9 @@ readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 PATH=$2:$PATH
 export PATH
 work=$3
+# The program keeps its indexes of isomers in the user's cache: here, the scratch folder's.
+XDG_CACHE_HOME=$work/cache
+export XDG_CACHE_HOME
 
 fail() {
   printf 'readme_session: %s\n' "$*" >&2

@@ -4,13 +4,18 @@
 # commands on it, each within a time limit, and checks what Open Babel and ASE
 # read; xtb (where installed) reads Na@C60 too, and relaxes the carbon onion
 # C60@C240@C540 with the README's command, which raises the stack limits; an
-# ensemble of orientations is read by both and screened by xtb as the README shows.
+# ensemble of orientations is read by both and screened by xtb as the README shows;
+# an isomer built on demand, with a cluster inside, is read by both, and xtb screens
+# the IPR isomers of C84 with the README's loop.
 #   open_in_other_programs.sh <endohedral> <source tree> <scratch folder>
 # Exit status 77 (skipped) when obabel or a Python with ASE is not installed.
 set -eu
 program=$1
 source_dir=$2
 work=$3
+# The program keeps its indexes of isomers in the user's cache: here, the scratch folder's.
+XDG_CACHE_HOME=$work/cache
+export XDG_CACHE_HOME
 checker=$(dirname "$0")/read_structure_file.py
 # Each command takes well under a second; a command that needs more than this
 # has fallen into Open Babel's bond-order perception, which never ends in time.
@@ -104,6 +109,15 @@ frames=$(cd ensemble && "$python" -c "import ase.io; print(len(ase.io.read('ense
 (cd ensemble && timeout "$time_limit" sh -c "$ensemble_split" 2> err && [ -f frame20.xyz ]) ||
   fail "'$ensemble_split' did not split the ensemble: $(cat ensemble/err)"
 
+# A cage built on demand, a cluster inside: ASE reads its 72 atoms, Open Babel its formula.
+mkdir isomer
+printf '4\nSc3N\nN 0 0 0\nSc 2.03 0 0\nSc -1.015 1.758035 0\nSc -1.015 -1.758035 0\n' > isomer/Sc3N.xyz
+(cd isomer && "$program" 'D3(6140)-C68' Sc3N.xyz -o Sc3N_C68.xyz) || fail "D3(6140)-C68 was not built"
+atoms=$(cd isomer && "$python" -c "import ase.io; print(len(ase.io.read('Sc3N_C68.xyz')))")
+[ "$atoms" = 72 ] || fail "ASE reads $atoms atoms of Sc3N@D3(6140)-C68, not 72"
+formula=$(cd isomer && obabel Sc3N_C68.xyz -otxt --append formula 2> /dev/null | sed 's/.* //' | tr -d '\r\n')
+[ "$formula" = C68NSc3 ] || fail "Open Babel reads the formula '$formula' for Sc3N@D3(6140)-C68"
+
 # xtb reads the file as it is, as it reads any XYZ file.
 if command -v xtb > /dev/null; then
   mkdir xtb
@@ -129,6 +143,16 @@ if command -v xtb > /dev/null; then
     fail "'$ensemble_screen' failed: $(cat ensemble/err)"
   [ "$(grep -cE '^-[0-9]+\.[0-9]+ frame[0-9]+\.xyz$' ensemble/screened)" -eq 3 ] ||
     fail "the README's screening loop did not print three energies and frames: $(cat ensemble/screened)"
+  # The README's screen of the IPR isomers of C84: D2 (22) and D2d (23), the isomers
+  # C84 soot is made of, come first.
+  isomer_screen=$(sed -n 's/^ *\(for k in $(seq 24); do endohedral C84-.*\)$/\1/p' "$source_dir/README.md")
+  [ -n "$isomer_screen" ] || fail "README.md shows no screen of the IPR isomers of C84"
+  mkdir screen
+  ln -s "$source_dir/Input" screen/Input
+  (cd screen && PATH=$(dirname "$program"):$PATH OMP_NUM_THREADS=1 timeout "$time_limit" \
+    sh -c "$isomer_screen" > screened 2> err) || fail "'$isomer_screen' failed: $(cat screen/err)"
+  [ "$(sed 's/.* //' screen/screened | head -2 | sort | tr '\n' ' ')" = "C84-22 C84-23 " ] ||
+    fail "the README's screen of C84 does not put C84-22 and C84-23 first: $(cat screen/screened)"
 else
   echo "xtb not found: Na_C60.xyz not read by xtb (apt-get install xtb)"
 fi
