@@ -37,11 +37,14 @@ bool cacheFolder(char* folder, std::size_t size) {
   const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
   if (local == nullptr || local[0] == L'\0') return false;
   if (WideCharToMultiByte(CP_UTF8, 0, local, -1, folder, static_cast<int>(size), nullptr,
-                          nullptr) == 0 ||
-      !appendToFolder(folder, size, '\\', "endohedral"))
+                          nullptr) == 0)
     return false;
-  WidePath wide;
-  return widePath(folder, wide) &&
-         (CreateDirectoryW(wide, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) &&
+  // The folder, and the one it is in, unless they are there already.
+  auto made = [&] {
+    WidePath wide;
+    return widePath(folder, wide) &&
+           (CreateDirectoryW(wide, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  };
+  return made() && appendToFolder(folder, size, '\\', "endohedral") && made() &&
          appendToFolder(folder, size, '\\', "");
 }
