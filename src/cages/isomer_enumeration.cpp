@@ -7,6 +7,11 @@
 
 #include "isomer_counts.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace cages {
@@ -52,46 +57,75 @@ private:
   std::vector<Key> table_;
 };
 
+// The first faces of strips, where the search is split between threads: their sizes, and
+// the pentagons still to lay after them.
+struct Prefix {
+  std::vector<std::uint8_t> sizes;
+  int pentagonsLeft;
+};
+
+// What a search finds, kept until the isomers before it are visited.
+struct Found {
+  FaceSpiral spiral;
+  PointGroup group;
+  int pentagonPairs;
+};
+
 class Search {
 public:
-  Search(int atoms, bool isolatedPentagons, IsomerVisitor& visitor)
+  Search(int atoms, bool isolatedPentagons, const std::atomic<bool>& cancelled)
       : atoms_(atoms),
         faces_(faceCount(atoms)),
         isolated_(isolatedPentagons),
-        visitor_(visitor),
+        cancelled_(cancelled),
         sizes_(faces_),
         boundary_(static_cast<std::size_t>(faces_) * (faces_ + 1)),
         open_(boundary_.size()),
         length_(faces_) {}
 
-  bool run() {
-    for (int first : {5, 6}) {
-      if (first == 6 && !hexagonStartsPossible()) break;
-      sizes_[0] = static_cast<std::uint8_t>(first);
-      for (int second : {5, 6}) {
-        if (isolated_ && first == 5 && second == 5) continue;
-        sizes_[1] = static_cast<std::uint8_t>(second);
-        const int pentagons = (first == 5) + (second == 5);
-        int* b = level(1);
-        int* o = openAt(1);
-        b[0] = 0, b[1] = 1;
-        o[0] = first - 1, o[1] = second - 1;
-        length_[1] = 2;
-        start_ = first;
-        extend(2, 12 - pentagons);
-        if (stopped_) return allFound();
-      }
+  // Every strip of `depth` faces that starts with a face of size `first` and may go on.
+  void collectPrefixes(int first, int depth, std::vector<Prefix>& prefixes) {
+    prefixDepth_ = depth;
+    prefixes_ = &prefixes;
+    for (int second : {5, 6}) {
+      if (!start(first, second)) continue;
+      extend(2, 12 - (first == 5) - (second == 5));
     }
-    return true;
+    prefixes_ = nullptr;
+  }
+
+  // Every isomer whose canonical spiral starts with the prefix, in spiral order.
+  void searchFrom(const Prefix& prefix, std::vector<Found>& found) {
+    found_ = &found;
+    prefixDepth_ = 0;
+    int pentagons = 12;
+    if (!start(prefix.sizes[0], prefix.sizes[1])) return;
+    pentagons -= (prefix.sizes[0] == 5) + (prefix.sizes[1] == 5);
+    for (int face = 2; face < static_cast<int>(prefix.sizes.size()); ++face) {
+      sizes_[face] = prefix.sizes[face];
+      pentagons -= prefix.sizes[face] == 5;
+      if (!lay(face, prefix.sizes[face], pentagons)) return;
+    }
+    if (static_cast<int>(prefix.sizes.size()) == faces_) {
+      closed();
+    } else {
+      extend(static_cast<int>(prefix.sizes.size()), prefix.pentagonsLeft);
+    }
+    found_ = nullptr;
   }
 
 private:
-  bool hexagonStartsPossible() const { return atoms_ >= kFirstHexagonStart && !allFound(); }
-
-  // Whether the search has found as many isomers as are published, and need go no further.
-  bool allFound() const {
-    const long published = publishedCount(atoms_, isolated_);
-    return published >= 0 && found_ == published;
+  // Lays the first two faces; false where the search leaves them out.
+  bool start(int first, int second) {
+    if (isolated_ && first == 5 && second == 5) return false;
+    sizes_[0] = static_cast<std::uint8_t>(first);
+    sizes_[1] = static_cast<std::uint8_t>(second);
+    int* b = level(1);
+    int* o = openAt(1);
+    b[0] = 0, b[1] = 1;
+    o[0] = first - 1, o[1] = second - 1;
+    length_[1] = 2;
+    return true;
   }
 
   int* level(int depth) { return &boundary_[static_cast<std::size_t>(depth) * (faces_ + 1)]; }
@@ -165,8 +199,13 @@ private:
   // it was canonical). A boundary from which nothing closes is remembered, so that the
   // same boundary reached along another strip is not searched again.
   bool extend(int face, int pentagonsLeft) {
-    if (++steps_ % (1 << 20) == 0) visitor_.progress(done());
+    if (face == prefixDepth_) {
+      prefixes_->push_back(
+          {std::vector<std::uint8_t>(sizes_.begin(), sizes_.begin() + face), pentagonsLeft});
+      return true;
+    }
     if (face == faces_) return closed();
+    if (cancelled_.load(std::memory_order_relaxed)) return true;
     DeadEnds::Key key;
     const bool remembered =
         DeadEnds::keyOf(faces_ - face, pentagonsLeft, level(face - 1), openAt(face - 1),
@@ -177,14 +216,12 @@ private:
     if (pentagonsLeft > 0) {
       sizes_[face] = 5;
       if (lay(face, 5, pentagonsLeft - 1)) closes |= extend(face + 1, pentagonsLeft - 1);
-      if (stopped_) return true;
     }
     if (facesLeft > pentagonsLeft) {
       sizes_[face] = 6;
       if (lay(face, 6, pentagonsLeft)) closes |= extend(face + 1, pentagonsLeft);
-      if (stopped_) return true;
     }
-    if (!closes && remembered) deadEnds_.insert(key);
+    if (!closes && remembered && !cancelled_.load(std::memory_order_relaxed)) deadEnds_.insert(key);
     return closes;
   }
 
@@ -202,42 +239,128 @@ private:
     int pentagon = 0;
     for (int f = 0; f < faces_; ++f)
       if (sizes_[f] == 5) spiral.pentagons[pentagon++] = f + 1;
-    const Isomer isomer{spiral, pointGroupOf(dual_, automorphisms_), pentagonPairs(dual_), &dual_};
-    ++found_;
-    stopped_ = !visitor_.visit(isomer) || allFound();
+    found_->push_back({spiral, pointGroupOf(dual_, automorphisms_), pentagonPairs(dual_)});
     return true;
-  }
-
-  // How far the search has come: the strip's first faces read as a binary fraction, a
-  // hexagon a one, after the pass from pentagons (the first half) or from a hexagon.
-  double done() const {
-    double share = 0, weight = 0.5;
-    for (int f = 1; f < faces_ && f < 40; ++f, weight /= 2) share += sizes_[f] == 6 ? weight : 0;
-    if (atoms_ < kFirstHexagonStart) return share;
-    return (start_ == 5 ? 0 : 0.5) + share / 2;
   }
 
   const int atoms_, faces_;
   const bool isolated_;
-  IsomerVisitor& visitor_;
+  const std::atomic<bool>& cancelled_;
   std::vector<std::uint8_t> sizes_;
   std::vector<int> boundary_, open_, length_;
   Winder winder_;
   Dual dual_;
   std::vector<Automorphism> automorphisms_;
   DeadEnds deadEnds_;
-  int start_ = 5;
-  bool stopped_ = false;
-  long found_ = 0;
-  unsigned long steps_ = 0;
+  int prefixDepth_ = 0;
+  std::vector<Prefix>* prefixes_ = nullptr;
+  std::vector<Found>* found_ = nullptr;
+};
+
+// The searches from the prefixes, in threads, each prefix's isomers visited in order as
+// soon as those of every prefix before it have been.
+class ParallelSearch {
+public:
+  ParallelSearch(int atoms, bool isolatedPentagons, IsomerVisitor& visitor)
+      : atoms_(atoms), isolated_(isolatedPentagons), visitor_(visitor) {}
+
+  // Visits the isomers whose spirals start with a face of size `first`; false when the
+  // visitor stopped, or the published count was reached.
+  bool pass(int first, double progressFrom, double progressTo) {
+    std::vector<Prefix> prefixes;
+    {
+      const std::atomic<bool> never{false};
+      Search(atoms_, isolated_, never)
+          .collectPrefixes(first, std::min(kPrefixFaces, faceCount(atoms_)), prefixes);
+    }
+    std::vector<Slot> slots(prefixes.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> cancelled{false};
+    auto work = [&] {
+      Search search(atoms_, isolated_, cancelled);
+      for (std::size_t k; !cancelled && (k = next++) < prefixes.size();) {
+        {
+          // Runs no further ahead of the visits than the window, so that memory stays flat.
+          std::unique_lock<std::mutex> lock(mutex_);
+          changed_.wait(lock, [&] { return cancelled || k < visited_ + kWindow; });
+        }
+        search.searchFrom(prefixes[k], slots[k].found);
+        std::lock_guard<std::mutex> lock(mutex_);
+        slots[k].done = true;
+        changed_.notify_all();
+      }
+    };
+    visited_ = 0;
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threadCount(); ++t) workers.emplace_back(work);
+    bool goOn = true;
+    for (std::size_t k = 0; k < slots.size() && goOn; ++k) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return slots[k].done; });
+      }
+      for (const Found& f : slots[k].found) {
+        ++count_;
+        if (!visitor_.visit({f.spiral, f.group, f.pentagonPairs}) || allFound()) {
+          goOn = false;
+          break;
+        }
+      }
+      std::vector<Found>().swap(slots[k].found);
+      visitor_.progress(progressFrom + (progressTo - progressFrom) * static_cast<double>(k + 1) /
+                                           static_cast<double>(slots.size()));
+      std::lock_guard<std::mutex> lock(mutex_);
+      visited_ = k + 1;
+      changed_.notify_all();
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      cancelled = true;
+      changed_.notify_all();
+    }
+    for (std::thread& worker : workers) worker.join();
+    return goOn;
+  }
+
+  // Whether the isomers found are as many as are published: none is left to find.
+  bool allFound() const {
+    const long published = publishedCount(atoms_, isolated_);
+    return published >= 0 && count_ == published;
+  }
+
+private:
+  struct Slot {
+    std::vector<Found> found;
+    bool done = false;
+  };
+
+  static unsigned threadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : std::min(cores, 8u);
+  }
+
+  // Strips split after this many faces: a few hundred prefixes for the sizes worth it.
+  static constexpr int kPrefixFaces = 12;
+  static constexpr std::size_t kWindow = 256;
+
+  const int atoms_;
+  const bool isolated_;
+  IsomerVisitor& visitor_;
+  long count_ = 0;
+  std::size_t visited_ = 0;
+  std::mutex mutex_;
+  std::condition_variable changed_;
 };
 
 }  // namespace
 
 bool enumerateIsomers(int atoms, bool isolatedPentagons, IsomerVisitor& visitor) {
   if (!fullereneExists(atoms)) return true;
-  Search search(atoms, isolatedPentagons, visitor);
-  return search.run();
+  ParallelSearch search(atoms, isolatedPentagons, visitor);
+  const bool fromHexagons = atoms >= kFirstHexagonStart;
+  if (!search.pass(5, 0.0, fromHexagons ? 0.5 : 1.0)) return search.allFound();
+  if (!fromHexagons || search.allFound()) return true;
+  return search.pass(6, 0.5, 1.0) || search.allFound();
 }
 
 }  // namespace cages

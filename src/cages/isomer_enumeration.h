@@ -14,9 +14,10 @@ struct Isomer {
   FaceSpiral spiral;  // canonical
   PointGroup group;
   int pentagonPairs;
-  const Dual* dual;  // valid during the visit only
 };
 
+// Called from the thread that enumerates; the search itself runs in a thread for each
+// core, each on strips of its own.
 class IsomerVisitor {
 public:
   // Called for each isomer in order; false stops the enumeration.
