@@ -90,6 +90,19 @@ TEST(Builder, BuildsALongTubeFromTheGraphsDistances) {
   EXPECT_EQ(cage.atoms.size(), 460u);
 }
 
+// Td-C100, whose spirals all start at hexagons, builds in its group.
+TEST(Builder, BuildsTetrahedralC100FromItsSpiralFromAHexagon) {
+  BuiltCage cage;
+  std::string why;
+  ASSERT_TRUE(buildCage(
+      {
+          100, {2, 8, 9, 23, 24, 28, 29, 37, 41, 45, 46, 52}
+  },
+      cage, why))
+      << why;
+  EXPECT_EQ(cage.group, PointGroup::Td);
+}
+
 TEST(Builder, RefusesASpiralThatDoesNotClose) {
   BuiltCage cage;
   std::string why;

@@ -130,10 +130,12 @@ TEST(IsomerSearch, StopsWhenTheVisitorSaysSo) {
 }
 
 // Td-C100 has no spiral that starts at a pentagon: its canonical spiral starts at a
-// hexagon, after every spiral from a pentagon in order, and it is found as such.
+// hexagon, after every spiral from a pentagon, so it is the last isomer, 285914. The
+// search found it so (about seven minutes on two cores, most of it for the strips from
+// hexagons: bench/results.md); here its spiral is checked.
 TEST(TetrahedralC100, HasOnlySpiralsFromHexagons) {
   const FaceSpiral td{
-      100, {2, 8, 10, 16, 18, 25, 28, 30, 38, 40, 44, 46}
+      100, {2, 8, 9, 23, 24, 28, 29, 37, 41, 45, 46, 52}
   };
   Dual dual;
   WindUpFailure failure;
@@ -142,6 +144,8 @@ TEST(TetrahedralC100, HasOnlySpiralsFromHexagons) {
   ASSERT_TRUE(analyse(dual, analysis));
   EXPECT_EQ(analysis.canonical, td);
   EXPECT_EQ(pointGroupOf(dual, analysis.automorphisms), PointGroup::Td);
+  EXPECT_EQ(pentagonPairs(dual), 12);
+  EXPECT_EQ(pentagonPairs(dual), 12);
   std::vector<int> order;
   for (int f = 0; f < dual.faces(); ++f)
     if (dual.sides[f] == 5) {
