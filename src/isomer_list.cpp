@@ -34,26 +34,30 @@ int listIsomers(int atoms, bool isolatedPentagons) {
   std::printf("%-8s %-6s %-5s %-5s %-13s %-6s %s\n", "general", "IPR", "group", "pairs", "shell",
               "gap", "spiral");
   long ipr = 0;
-  cages::Dual dual;
-  for (long k = 0; k < index.count(); ++k) {
-    const IndexedIsomer isomer = index.at(k);
-    cages::WindUpFailure failure;
-    cages::windUp(isomer.spiral, dual, failure);  // each spiral of the index winds up
-    const cages::HuckelFrontier frontier = cages::huckelFrontier(dual);
-    char general[24] = "-", iprNumber[24] = "-", spiral[96];
-    if (!isolatedPentagons) std::snprintf(general, sizeof general, "%ld", k + 1);
-    if (isomer.pentagonPairs == 0) std::snprintf(iprNumber, sizeof iprNumber, "%ld", ++ipr);
-    spiralText(isomer.spiral, spiral);
-    std::printf("%-8s %-6s %-5s %-5d %-13s %-6.4f %s\n", general, iprNumber,
-                cages::groupName(isomer.group), isomer.pentagonPairs,
-                frontier.closed ? "closed" : "partly-filled", frontier.gap, spiral);
-    if (showProgress && k % 1024 == 0) {
-      std::fprintf(
-          stderr, "\rendohedral: listing C%d: %3d%%", atoms,
-          static_cast<int>(100.0 * static_cast<double>(k) / static_cast<double>(index.count())));
+  // The levels of a batch of isomers at a time, found in parallel; then their lines.
+  constexpr long kBatch = 4096;
+  static cages::FaceSpiral spirals[kBatch];
+  static cages::HuckelFrontier frontiers[kBatch];
+  for (long start = 0; start < index.count() && !std::ferror(stdout); start += kBatch) {
+    const long batch = index.count() - start < kBatch ? index.count() - start : kBatch;
+    for (long k = 0; k < batch; ++k) spirals[k] = index.at(start + k).spiral;
+    cages::huckelFrontiers(spirals, static_cast<std::size_t>(batch), frontiers);
+    for (long k = 0; k < batch; ++k) {
+      const IndexedIsomer isomer = index.at(start + k);
+      char general[24] = "-", iprNumber[24] = "-", spiral[96];
+      if (!isolatedPentagons) std::snprintf(general, sizeof general, "%ld", start + k + 1);
+      if (isomer.pentagonPairs == 0) std::snprintf(iprNumber, sizeof iprNumber, "%ld", ++ipr);
+      spiralText(isomer.spiral, spiral);
+      std::printf("%-8s %-6s %-5s %-5d %-13s %-6.4f %s\n", general, iprNumber,
+                  cages::groupName(isomer.group), isomer.pentagonPairs,
+                  frontiers[k].closed ? "closed" : "partly-filled", frontiers[k].gap, spiral);
+    }
+    if (showProgress) {
+      std::fprintf(stderr, "\rendohedral: listing C%d: %3d%%", atoms,
+                   static_cast<int>(100.0 * static_cast<double>(start + batch) /
+                                    static_cast<double>(index.count())));
       std::fflush(stderr);
     }
-    if (std::ferror(stdout)) break;
   }
   if (showProgress) std::fputs("\r\033[K", stderr);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

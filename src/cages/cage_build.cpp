@@ -4,8 +4,12 @@
 #include "bondorder.h"
 #include "from_spiral.h"
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace cages {
 
@@ -27,6 +31,23 @@ bool buildCage(const FaceSpiral& spiral, BuiltCage& cage, std::string& why) {
 HuckelFrontier huckelFrontier(const Dual& dual) {
   const FrontierShell shell = frontierShell(cubicGraph(dual));
   return {shell.closed(), shell.gap};
+}
+
+void huckelFrontiers(const FaceSpiral* spirals, std::size_t count, HuckelFrontier* frontiers) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    Dual dual;
+    WindUpFailure failure;
+    for (std::size_t k; (k = next++) < count;) {
+      windUp(spirals[k], dual, failure);
+      frontiers[k] = huckelFrontier(dual);
+    }
+  };
+  const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < cores; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
 }
 
 }  // namespace cages

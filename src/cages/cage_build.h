@@ -31,6 +31,10 @@ struct HuckelFrontier {
 };
 HuckelFrontier huckelFrontier(const Dual& dual);
 
+// The frontiers of many cages, given by spirals that wind up, found in a thread for each
+// core: frontiers[k] for spirals[k].
+void huckelFrontiers(const FaceSpiral* spirals, std::size_t count, HuckelFrontier* frontiers);
+
 }  // namespace cages
 
 #endif

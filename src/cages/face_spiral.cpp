@@ -45,7 +45,8 @@ bool windUp(const FaceSpiral& spiral, Dual& dual, WindUpFailure& failure) {
   return winder.windUp(sizes.data(), static_cast<int>(sizes.size()), dual, failure);
 }
 
-bool Winder::windUp(const std::uint8_t* sizes, int faces, Dual& dual, WindUpFailure& failure) {
+bool Winder::windUp(const std::uint8_t* sizes, int faces, Dual& dual, WindUpFailure& failure,
+                    bool checkRotations) {
   dual.sides.assign(sizes, sizes + faces);
   arc_.assign(faces, Arc{});
   boundary_.resize(faces);
@@ -105,7 +106,7 @@ bool Winder::windUp(const std::uint8_t* sizes, int faces, Dual& dual, WindUpFail
   }
   // Every face's rotation must agree with its neighbours': f, g, h a triangle round f is one
   // round g and h too.
-  for (int f = 0; f < faces; ++f)
+  for (int f = 0; f < faces && checkRotations; ++f)
     for (int k = 0; k < sizes[f]; ++k) {
       const int g = dual.neighbours[f][k], h = dual.neighbours[f][(k + 1) % sizes[f]];
       const int at = indexIn(dual.neighbours[g], sizes[g], h);

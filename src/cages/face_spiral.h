@@ -63,10 +63,13 @@ struct WindUpFailure {
 bool windUp(const FaceSpiral& spiral, Dual& dual, WindUpFailure& failure);
 
 // The same for a strip given as its face sizes, keeping its memory from one strip to the
-// next (the enumeration winds up every strip that closes).
+// next (the enumeration winds up every strip that closes). Without `checkRotations`, the
+// last check (every face's rotation agrees with its neighbours') is left out, for a strip
+// that the enumeration's windup has laid face by face already.
 class Winder {
 public:
-  bool windUp(const std::uint8_t* sizes, int faces, Dual& dual, WindUpFailure& failure);
+  bool windUp(const std::uint8_t* sizes, int faces, Dual& dual, WindUpFailure& failure,
+              bool checkRotations = true);
 
 private:
   // A face's neighbours while the strip is being laid: an unbroken arc of its final

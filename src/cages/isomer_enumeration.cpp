@@ -43,7 +43,10 @@ public:
     }
     return true;
   }
-  bool contains(const Key& key) const { return table_[slot(key)] == key; }
+  bool contains(const Key& key) const {
+    const Key& held = table_[slot(key)];
+    return held[0] == key[0] && held[1] == key[1] && held[2] == key[2];
+  }
   void insert(const Key& key) { table_[slot(key)] = key; }
 
 private:
@@ -233,7 +236,7 @@ private:
     for (int i = 0; i < m; ++i)
       if (o[i] != 0) return false;
     WindUpFailure failure;
-    if (!winder_.windUp(sizes_.data(), faces_, dual_, failure)) return false;
+    if (!winder_.windUp(sizes_.data(), faces_, dual_, failure, false)) return false;
     if (!isCanonical(dual_, sizes_.data(), &automorphisms_)) return true;
     FaceSpiral spiral{atoms_, {}};
     int pentagon = 0;
