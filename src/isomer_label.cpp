@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr long kLargestNumber = 1000000000L;  // more isomers than any numbered size has; a 32-bit long
+constexpr long kLargestNumber =
+    1000000000L;  // more isomers than any numbered size has; a 32-bit long
 
 // Reads the digits at text into value (at most `largest`), moving text past them; false
 // without digits or beyond `largest`.
