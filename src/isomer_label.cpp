@@ -103,7 +103,8 @@ LabelReading readIsomerLabel(const char* text, const char* role, IsomerLabel& la
   const char* at = text;
   long atoms = 0;
   const bool sized = readSize(at, atoms);
-  if (sized && *at == '-' && readWhole(++at, kLargestNumber, label.number) && *at == '\0') {
+  const char* number = at + 1;  // after the '-' of C<N>-<k>
+  if (sized && *at == '-' && readWhole(number, kLargestNumber, label.number) && *number == '\0') {
     label.form = LabelForm::kNumber;
   } else if (sized && *at == ':') {
     label.form = LabelForm::kSpiral;
