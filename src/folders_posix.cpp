@@ -77,7 +77,7 @@ bool madeFolder(const char* path) { return mkdir(path, 0755) == 0 || errno == EE
 }  // namespace
 
 bool cacheFolder(char* folder, std::size_t size) {
-  // The XDG base directory specification ignores a relative path.
+  // A relative XDG_CACHE_HOME is ignored, as other programs ignore it.
   const char* cache = std::getenv("XDG_CACHE_HOME");
   if (cache != nullptr && cache[0] == '/') {
     if (std::snprintf(folder, size, "%s", cache) >= static_cast<int>(size)) return false;
