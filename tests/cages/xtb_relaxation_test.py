@@ -35,7 +35,7 @@ SKIPPED = 77
 BOND_RANGE = (1.35, 1.50)  # Å
 # The shipped cage table, whose rows start CAGE("label", ...).
 CAGE_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                          "..", "..", "src", "cages", "shipped_cages.def")
+                          "..", "..", "src", "cages", "include", "shipped_cages.def")
 GFN2_CAGES = ["C60", "C70", "C80"]
 BOND_CUTOFF = 1.6  # Å
 

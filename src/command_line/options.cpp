@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "face_spiral.h"
+#include "file_io.h"
 #include "isomer_enumeration.h"
 
 namespace {

@@ -9,6 +9,10 @@
 
 #include "growing_array.h"
 
+// The name a command line gives standard input (as a CAGE or GUEST) and standard output
+// (as -o's FILE).
+constexpr char kStandardStream[] = "-";
+
 // Opens an existing file for reading, as bytes. Returns false on failure.
 bool openForReading(const char* path, int& file);
 

@@ -10,9 +10,6 @@
 
 enum class Action { kBuild, kList, kHelp, kVersion };
 
-// The name of standard input as a CAGE or GUEST, and of standard output as -o's FILE.
-constexpr char kStandardStream[] = "-";
-
 // At most this many --rotate, and --orientations at most this large.
 constexpr int kMostTurns = 16;
 constexpr long kMostOrientations = 10000;

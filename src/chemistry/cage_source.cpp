@@ -11,7 +11,6 @@
 #include "file_io.h"
 #include "isomer_label.h"
 #include "isomer_lookup.h"
-#include "options.h"
 #include "placement.h"
 
 namespace {
