@@ -38,8 +38,7 @@ TEST(ReadRestOfFile, ReadsEveryBlockAfterWhatWasRead) {
   ASSERT_TRUE(openForReading((workspace.directory() / "C.xyz").u8string().c_str(), file));
   unsigned char first[3];
   ASSERT_EQ(readBlock(file, first, sizeof first), 3);
-  Bytes rest;
-  ASSERT_TRUE(rest.append(first, 1));  // appended after what bytes held
+  Bytes rest(first, first + 1);  // appended after what bytes held
   ASSERT_TRUE(readRestOfFile(file, rest));
   closeFile(file);
   EXPECT_EQ(std::string(rest.begin(), rest.end()), "C" + text.substr(3));

@@ -15,7 +15,7 @@ Atoms atomsAt(const char* symbol, std::initializer_list<Position> positions) {
     Atom atom;
     std::strcpy(atom.symbol, symbol);
     atom.position = position;
-    atoms.append(atom);
+    atoms.push_back(atom);
   }
   return atoms;
 }
@@ -162,7 +162,7 @@ TEST(Placement, TheCageAtomNamedIsTheWorstForItsElements) {
   Atom lanthanum{
       "La", {0, 2.0, 0}
   };
-  cage.append(lanthanum);
+  cage.push_back(lanthanum);
   const Atoms guest = atomsAt("Sc", {
                                         {0, 0, 0}
   });

@@ -79,7 +79,7 @@ Atoms atomsOf(const std::vector<std::pair<const char*, Position>>& list) {
     Atom atom;
     std::strcpy(atom.symbol, symbol);
     atom.position = position;
-    atoms.append(atom);
+    atoms.push_back(atom);
   }
   return atoms;
 }

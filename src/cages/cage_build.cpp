@@ -1,15 +1,13 @@
-// The door into the cage builder, catching what it throws.
+// The door into the cage builder, catching what it throws but memory running out.
 #include "cage_build.h"
 
 #include "bondorder.h"
 #include "from_spiral.h"
+#include "workers.h"
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <new>
-#include <thread>
-#include <vector>
 
 namespace cages {
 
@@ -21,7 +19,7 @@ bool buildCage(const FaceSpiral& spiral, BuiltCage& cage, std::string& why) {
     cage.group = built.cage.group;
     return true;
   } catch (const std::bad_alloc&) {
-    why = "out of memory";
+    throw;
   } catch (const std::exception& e) {
     why = e.what();
   }
@@ -35,19 +33,14 @@ HuckelFrontier huckelFrontier(const Dual& dual) {
 
 void huckelFrontiers(const FaceSpiral* spirals, std::size_t count, HuckelFrontier* frontiers) {
   std::atomic<std::size_t> next{0};
-  auto work = [&] {
+  runOnWorkers([&] {
     Dual dual;
     WindUpFailure failure;
     for (std::size_t k; (k = next++) < count;) {
       windUp(spirals[k], dual, failure);
       frontiers[k] = huckelFrontier(dual);
     }
-  };
-  const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
-  std::vector<std::thread> workers;
-  for (unsigned t = 1; t < cores; ++t) workers.emplace_back(work);
-  work();
-  for (std::thread& worker : workers) worker.join();
+  });
 }
 
 }  // namespace cages

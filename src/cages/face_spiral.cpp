@@ -5,6 +5,29 @@
 
 namespace cages {
 
+std::string pentagonText(const Pentagons& pentagons, char separator) {
+  std::string text;
+  for (int p : pentagons) {
+    if (!text.empty()) text += separator;
+    text += std::to_string(p);
+  }
+  return text;
+}
+
+bool readPentagons(const char* text, Pentagons& pentagons) {
+  for (int k = 0; k < 12; ++k) {
+    if (k > 0 && *text++ != ',') return false;
+    if (*text < '0' || *text > '9') return false;
+    long position = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+      position = position * 10 + (*text - '0');
+      if (position > 1000000) return false;
+    }
+    pentagons[k] = static_cast<int>(position);
+  }
+  return *text == '\0';
+}
+
 bool operator==(const FaceSpiral& a, const FaceSpiral& b) {
   return a.atoms == b.atoms && a.pentagons == b.pentagons;
 }

@@ -6,10 +6,12 @@
 #include "isomer_enumeration.h"
 
 #include "isomer_counts.h"
+#include "workers.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -67,13 +69,7 @@ struct Prefix {
   int pentagonsLeft;
 };
 
-// What a search finds, kept until the isomers before it are visited.
-struct Found {
-  FaceSpiral spiral;
-  PointGroup group;
-  int pentagonPairs;
-};
-
+// One thread's search: the strips that start with its prefixes, wound up face by face.
 class Search {
 public:
   Search(int atoms, bool isolatedPentagons, const std::atomic<bool>& cancelled)
@@ -98,7 +94,7 @@ public:
   }
 
   // Every isomer whose canonical spiral starts with the prefix, in spiral order.
-  void searchFrom(const Prefix& prefix, std::vector<Found>& found) {
+  void searchFrom(const Prefix& prefix, std::vector<Isomer>& found) {
     found_ = &found;
     prefixDepth_ = 0;
     int pentagons = 12;
@@ -257,7 +253,7 @@ private:
   DeadEnds deadEnds_;
   int prefixDepth_ = 0;
   std::vector<Prefix>* prefixes_ = nullptr;
-  std::vector<Found>* found_ = nullptr;
+  std::vector<Isomer>* found_ = nullptr;
 };
 
 // The searches from the prefixes, in threads, each prefix's isomers visited in order as
@@ -279,49 +275,68 @@ public:
     std::vector<Slot> slots(prefixes.size());
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
+    // A worker that fails (its memory ran out) stops the others and the visits; what it
+    // threw is thrown again here, once every thread has ended.
+    std::exception_ptr failure;
+    auto cancel = [&] {
+      std::lock_guard<std::mutex> lock(mutex_);
+      cancelled = true;
+      changed_.notify_all();
+    };
     auto work = [&] {
-      Search search(atoms_, isolated_, cancelled);
-      for (std::size_t k; !cancelled && (k = next++) < prefixes.size();) {
-        {
-          // Runs no further ahead of the visits than the window, so that memory stays flat.
-          std::unique_lock<std::mutex> lock(mutex_);
-          changed_.wait(lock, [&] { return cancelled || k < visited_ + kWindow; });
+      try {
+        Search search(atoms_, isolated_, cancelled);
+        for (std::size_t k; !cancelled && (k = next++) < prefixes.size();) {
+          {
+            // Runs no further ahead of the visits than the window, so that memory stays flat.
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [&] { return cancelled || k < visited_ + kWindow; });
+          }
+          search.searchFrom(prefixes[k], slots[k].found);
+          std::lock_guard<std::mutex> lock(mutex_);
+          slots[k].done = true;
+          changed_.notify_all();
         }
-        search.searchFrom(prefixes[k], slots[k].found);
+      } catch (...) {
         std::lock_guard<std::mutex> lock(mutex_);
-        slots[k].done = true;
+        if (!failure) failure = std::current_exception();
+        cancelled = true;
         changed_.notify_all();
       }
     };
     visited_ = 0;
     std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threadCount(); ++t) workers.emplace_back(work);
     bool goOn = true;
-    for (std::size_t k = 0; k < slots.size() && goOn; ++k) {
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return slots[k].done; });
-      }
-      for (const Found& f : slots[k].found) {
-        ++count_;
-        if (!visitor_.visit({f.spiral, f.group, f.pentagonPairs}) || allFound()) {
-          goOn = false;
-          break;
+    try {
+      for (unsigned t = 0; t < workerCount(); ++t) workers.emplace_back(work);
+      for (std::size_t k = 0; k < slots.size() && goOn; ++k) {
+        {
+          std::unique_lock<std::mutex> lock(mutex_);
+          changed_.wait(lock, [&] { return slots[k].done || cancelled; });
+          if (!slots[k].done) break;
         }
+        for (const Isomer& f : slots[k].found) {
+          ++count_;
+          if (!visitor_.visit(f) || allFound()) {
+            goOn = false;
+            break;
+          }
+        }
+        std::vector<Isomer>().swap(slots[k].found);
+        visitor_.progress(progressFrom + (progressTo - progressFrom) * static_cast<double>(k + 1) /
+                                             static_cast<double>(slots.size()));
+        std::lock_guard<std::mutex> lock(mutex_);
+        visited_ = k + 1;
+        changed_.notify_all();
       }
-      std::vector<Found>().swap(slots[k].found);
-      visitor_.progress(progressFrom + (progressTo - progressFrom) * static_cast<double>(k + 1) /
-                                           static_cast<double>(slots.size()));
-      std::lock_guard<std::mutex> lock(mutex_);
-      visited_ = k + 1;
-      changed_.notify_all();
+    } catch (...) {
+      cancel();
+      for (std::thread& worker : workers) worker.join();
+      throw;
     }
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      cancelled = true;
-      changed_.notify_all();
-    }
+    cancel();
     for (std::thread& worker : workers) worker.join();
+    if (failure) std::rethrow_exception(failure);
     return goOn;
   }
 
@@ -333,14 +348,9 @@ public:
 
 private:
   struct Slot {
-    std::vector<Found> found;
+    std::vector<Isomer> found;
     bool done = false;
   };
-
-  static unsigned threadCount() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : std::min(cores, 8u);
-  }
 
   // Strips split after this many faces: a few hundred prefixes for the sizes worth it.
   static constexpr int kPrefixFaces = 12;

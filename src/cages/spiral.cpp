@@ -3,26 +3,18 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 namespace cages {
 
-std::string text(const Spiral& spiral) {
-  std::string result;
-  for (int p : spiral.pentagons) result += (result.empty() ? "" : " ") + std::to_string(p);
-  return result;
-}
+std::string text(const Spiral& spiral) { return pentagonText(spiral.pentagons, ' '); }
 
 std::array<int, 12> parsePentagons(const std::string& text) {
-  std::string spaced = text;
-  std::replace(spaced.begin(), spaced.end(), ',', ' ');
-  std::istringstream in(spaced);
-  std::array<int, 12> pentagons{};
-  for (int& p : pentagons)
-    if (!(in >> p)) throw std::invalid_argument("a spiral needs twelve pentagon positions");
-  std::string rest;
-  if (in >> rest) throw std::invalid_argument("a spiral has twelve pentagon positions, no more");
+  std::string commas = text;
+  std::replace(commas.begin(), commas.end(), ' ', ',');
+  Pentagons pentagons{};
+  if (!readPentagons(commas.c_str(), pentagons))
+    throw std::invalid_argument("a spiral is twelve pentagon positions, commas or spaces between");
   return pentagons;
 }
 

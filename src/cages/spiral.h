@@ -18,8 +18,8 @@ using Spiral = FaceSpiral;
 // "1 7 9 11 13 15 18 20 22 24 26 32"
 std::string text(const Spiral& spiral);
 
-// Reads twelve pentagon positions separated by spaces or commas; throws std::invalid_argument
-// unless there are exactly twelve whole numbers.
+// Reads twelve pentagon positions, a space or a comma between each two; throws
+// std::invalid_argument unless there are exactly twelve whole numbers.
 std::array<int, 12> parsePentagons(const std::string& text);
 
 // The dual the spiral winds up into. Throws std::invalid_argument if the spiral does not

@@ -3,11 +3,11 @@
 // trailer with the count and a checksum of all that comes before it.
 #include "isomer_index.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "console.h"
 #include "file_io.h"
 #include "folders.h"
 #include "isomer_counts.h"
@@ -47,9 +47,9 @@ void putHeader(int atoms, bool isolatedPentagons, unsigned char* header) {
   header[kMagicSize + 3] = 0;
 }
 
-IndexedIsomer isomerAt(const unsigned char* records, int atoms, long k) {
+cages::Isomer isomerAt(const unsigned char* records, int atoms, long k) {
   const unsigned char* record = records + static_cast<std::size_t>(k) * kRecordSize;
-  IndexedIsomer isomer{
+  cages::Isomer isomer{
       {atoms, {}},
       static_cast<cages::PointGroup>(record[24]), record[25]
   };
@@ -60,7 +60,7 @@ IndexedIsomer isomerAt(const unsigned char* records, int atoms, long k) {
 
 // Whether the record is one a search could have found: positions rising within the
 // faces, a group that exists, at most 30 pentagon pairs (all twelve fused, C20).
-bool plausible(const IndexedIsomer& isomer) {
+bool plausible(const cages::Isomer& isomer) {
   int previous = 0;
   for (int p : isomer.spiral.pentagons) {
     if (p <= previous || p > cages::faceCount(isomer.spiral.atoms)) return false;
@@ -89,9 +89,9 @@ bool readIndexFile(const char* path, int atoms, bool isolatedPentagons, IsomerIn
 
 // Replaces the file at path with the index, whole or not at all; a failure is only lost time.
 void keepIndexFile(const char* path, const IsomerIndex& index) {
-  Bytes bytes;
+  const Bytes bytes = encodeIsomerIndex(index);
   NewFile file;
-  if (!encodeIsomerIndex(index, bytes) || !createNewFile(path, file)) return;
+  if (!createNewFile(path, file)) return;
   if (!writeBlock(file.descriptor, bytes.data(), bytes.size())) {
     discardNewFile(file);
     return;
@@ -99,65 +99,55 @@ void keepIndexFile(const char* path, const IsomerIndex& index) {
   replaceWithNewFile(file, path);
 }
 
-// Collects the isomers the search finds (up to `last`, when it is not 0), showing how far
-// it has come on a terminal.
+// Collects the isomers the search finds, up to `last` when it is not 0, and tells
+// `progress` how far it has come.
 class Collector final : public cages::IsomerVisitor {
 public:
-  Collector(IsomerIndex& index, bool showProgress, long last)
-      : index_(index), showProgress_(showProgress), last_(last) {}
+  Collector(IsomerIndex& index, Progress& progress, long last)
+      : index_(index), progress_(progress), last_(last) {}
 
   bool visit(const cages::Isomer& isomer) override {
-    outOfMemory_ = !appendIsomer(index_, {isomer.spiral, isomer.group, isomer.pentagonPairs});
-    return !outOfMemory_ && index_.count() != last_;
+    appendIsomer(index_, isomer);
+    return index_.count() != last_;
   }
 
   void progress(double done) override {
-    if (!showProgress_) return;
-    std::fprintf(stderr, "\rendohedral: finding the %sisomers of C%d: %3d%%, %ld so far",
-                 index_.isolatedPentagons ? "IPR " : "", index_.atoms, static_cast<int>(done * 100),
-                 index_.count());
-    std::fflush(stderr);
-    shown_ = true;
+    char task[64], detail[32];
+    std::snprintf(task, sizeof task, "finding the %sisomers of C%d",
+                  index_.isolatedPentagons ? "IPR " : "", index_.atoms);
+    std::snprintf(detail, sizeof detail, "%ld so far", index_.count());
+    progress_.step(task, done, detail);
   }
-
-  void finish() const {
-    if (shown_) std::fputs("\r\033[K", stderr);  // the progress line, wiped
-  }
-
-  bool outOfMemory() const { return outOfMemory_; }
 
 private:
   IsomerIndex& index_;
-  const bool showProgress_;
+  Progress& progress_;
   const long last_;
-  bool shown_ = false;
-  bool outOfMemory_ = false;
 };
 
 }  // namespace
 
 long IsomerIndex::count() const { return static_cast<long>(records.size() / kRecordSize); }
 
-IndexedIsomer IsomerIndex::at(long k) const { return isomerAt(records.data(), atoms, k); }
+cages::Isomer IsomerIndex::at(long k) const { return isomerAt(records.data(), atoms, k); }
 
-bool appendIsomer(IsomerIndex& index, const IndexedIsomer& isomer) {
+void appendIsomer(IsomerIndex& index, const cages::Isomer& isomer) {
   unsigned char record[kRecordSize];
   for (int i = 0; i < 12; ++i)
     putNumber(record + 2 * i, static_cast<unsigned long long>(isomer.spiral.pentagons[i]), 2);
   record[24] = static_cast<unsigned char>(isomer.group);
   record[25] = static_cast<unsigned char>(isomer.pentagonPairs);
-  return index.records.append(record, kRecordSize);
+  index.records.insert(index.records.end(), record, record + kRecordSize);
 }
 
-bool encodeIsomerIndex(const IsomerIndex& index, Bytes& file) {
-  unsigned char header[kHeaderSize];
-  putHeader(index.atoms, index.isolatedPentagons, header);
-  if (!file.append(header, kHeaderSize) || !file.append(index.records.data(), index.records.size()))
-    return false;
-  unsigned char trailer[kTrailerSize];
-  putNumber(trailer, static_cast<unsigned long long>(index.count()), 8);
-  putNumber(trailer + 8, checksum(file.data(), file.size()), 8);
-  return file.append(trailer, kTrailerSize);
+Bytes encodeIsomerIndex(const IsomerIndex& index) {
+  Bytes file(kHeaderSize + index.records.size() + kTrailerSize);
+  putHeader(index.atoms, index.isolatedPentagons, file.data());
+  std::copy(index.records.begin(), index.records.end(), file.begin() + kHeaderSize);
+  const std::size_t body = file.size() - kTrailerSize;
+  putNumber(file.data() + body, static_cast<unsigned long long>(index.count()), 8);
+  putNumber(file.data() + body + 8, checksum(file.data(), body), 8);
+  return file;
 }
 
 bool decodeIsomerIndex(const unsigned char* bytes, std::size_t size, int atoms,
@@ -177,7 +167,7 @@ bool decodeIsomerIndex(const unsigned char* bytes, std::size_t size, int atoms,
   // The records must be isomers, in spiral order, each once.
   const unsigned char* records = bytes + kHeaderSize;
   for (long k = 0; k < count; ++k) {
-    const IndexedIsomer isomer = isomerAt(records, atoms, k);
+    const cages::Isomer isomer = isomerAt(records, atoms, k);
     if (!plausible(isomer) || static_cast<int>(isomer.group) >= cages::kPointGroupCount ||
         (k > 0 && !(isomerAt(records, atoms, k - 1).spiral < isomer.spiral)) ||
         (isolatedPentagons && isomer.pentagonPairs != 0))
@@ -185,45 +175,45 @@ bool decodeIsomerIndex(const unsigned char* bytes, std::size_t size, int atoms,
   }
   index.atoms = atoms;
   index.isolatedPentagons = isolatedPentagons;
-  index.records.clear();
-  return index.records.append(records, body - kHeaderSize);
-}
-
-// Searches the isomers into the index, up to `last` (0: all of them).
-bool search(int atoms, bool isolatedPentagons, long last, IsomerIndex& index, Message& message) {
-  index.atoms = atoms;
-  index.isolatedPentagons = isolatedPentagons;
-  index.records.clear();
-  Collector collector(index, standardErrorIsTerminal(), last);
-  cages::enumerateIsomers(atoms, isolatedPentagons, collector);
-  collector.finish();
-  if (!collector.outOfMemory()) return true;
-  setMessage(message, "out of memory");
-  return false;
-}
-
-bool loadIsomerIndex(int atoms, bool isolatedPentagons, IsomerIndex& index, Message& message) {
-  char path[kPathSize];
-  const bool cached = indexPath(atoms, isolatedPentagons, path);
-  if (cached && readIndexFile(path, atoms, isolatedPentagons, index)) return true;
-  if (!search(atoms, isolatedPentagons, 0, index, message)) return false;
-  if (cached) keepIndexFile(path, index);
+  index.records.assign(records, records + (body - kHeaderSize));
   return true;
 }
 
-bool findIsomer(int atoms, bool isolatedPentagons, long number, IndexedIsomer& isomer,
-                Message& message) {
+namespace {
+
+// Searches the isomers into the index, up to `last` (0: all of them).
+void search(int atoms, bool isolatedPentagons, long last, Progress& progress, IsomerIndex& index) {
+  index.atoms = atoms;
+  index.isolatedPentagons = isolatedPentagons;
+  index.records.clear();
+  Collector collector(index, progress, last);
+  struct Finish {
+    Progress& progress;
+    ~Finish() { progress.finish(); }
+  } finish{progress};
+  cages::enumerateIsomers(atoms, isolatedPentagons, collector);
+}
+
+}  // namespace
+
+void loadIsomerIndex(int atoms, bool isolatedPentagons, Progress& progress, IsomerIndex& index) {
+  char path[kPathSize];
+  const bool cached = indexPath(atoms, isolatedPentagons, path);
+  if (cached && readIndexFile(path, atoms, isolatedPentagons, index)) return;
+  search(atoms, isolatedPentagons, 0, progress, index);
+  if (cached) keepIndexFile(path, index);
+}
+
+cages::Isomer findIsomer(int atoms, bool isolatedPentagons, long number, Progress& progress) {
   IsomerIndex index;
   char path[kPathSize];
   const long published = cages::publishedCount(atoms, isolatedPentagons);
   const bool whole = published < 0 || published <= kLargestWholeSearch;
   if (whole || (indexPath(atoms, isolatedPentagons, path) &&
                 readIndexFile(path, atoms, isolatedPentagons, index))) {
-    if (index.count() == 0 && !loadIsomerIndex(atoms, isolatedPentagons, index, message))
-      return false;
-  } else if (!search(atoms, isolatedPentagons, number, index, message)) {
-    return false;
+    if (index.count() == 0) loadIsomerIndex(atoms, isolatedPentagons, progress, index);
+  } else {
+    search(atoms, isolatedPentagons, number, progress, index);
   }
-  isomer = index.at(number - 1);
-  return true;
+  return index.at(number - 1);
 }

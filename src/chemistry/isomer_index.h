@@ -9,16 +9,9 @@
 
 #include <cstddef>
 
-#include "face_spiral.h"
-#include "growing_array.h"
-#include "point_groups.h"
-#include "report.h"
-
-struct IndexedIsomer {
-  cages::FaceSpiral spiral;  // canonical
-  cages::PointGroup group;
-  int pentagonPairs;
-};
+#include "file_io.h"
+#include "isomer_enumeration.h"
+#include "progress.h"
 
 struct IsomerIndex {
   int atoms = 0;
@@ -26,14 +19,13 @@ struct IsomerIndex {
   Bytes records;
 
   long count() const;
-  IndexedIsomer at(long k) const;  // from 0, in spiral order
+  cages::Isomer at(long k) const;  // from 0, in spiral order
 };
 
 // The index of C_atoms (its isomers with isolated pentagons only, or all), read from the
-// cache or made and kept there. Making it shows its progress on standard error when that
-// is a terminal. A cache that cannot be written costs only the time. False when memory
-// runs out, with message set.
-bool loadIsomerIndex(int atoms, bool isolatedPentagons, IsomerIndex& index, Message& message);
+// cache or made and kept there, telling `progress` how far the search has come. A cache
+// that cannot be written costs only the time.
+void loadIsomerIndex(int atoms, bool isolatedPentagons, Progress& progress, IsomerIndex& index);
 
 // A size's isomers are searched whole, and the index kept, when there are at most this
 // many (C90 has 99918 and takes about a minute); of a larger size, a number is found by a
@@ -42,17 +34,15 @@ constexpr long kLargestWholeSearch = 100000;
 
 // Isomer `number` (from 1, at most the size's count) of C_atoms in spiral order: from the
 // kept index, or searched as loadIsomerIndex does (then kept), or, for a size of more than
-// kLargestWholeSearch isomers, by a search that stops there. False when memory runs out.
-bool findIsomer(int atoms, bool isolatedPentagons, long number, IndexedIsomer& isomer,
-                Message& message);
+// kLargestWholeSearch isomers, by a search that stops there.
+cages::Isomer findIsomer(int atoms, bool isolatedPentagons, long number, Progress& progress);
 
 // The index file's bytes for the isomers, and the check of such bytes: false unless they
 // are whole, unchanged and an index of C_atoms of that kind.
-bool encodeIsomerIndex(const IsomerIndex& index, Bytes& file);
+Bytes encodeIsomerIndex(const IsomerIndex& index);
 bool decodeIsomerIndex(const unsigned char* bytes, std::size_t size, int atoms,
                        bool isolatedPentagons, IsomerIndex& index);
 
-// Appends one isomer; false when memory runs out.
-bool appendIsomer(IsomerIndex& index, const IndexedIsomer& isomer);
+void appendIsomer(IsomerIndex& index, const cages::Isomer& isomer);
 
 #endif

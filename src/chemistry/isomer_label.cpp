@@ -29,45 +29,29 @@ bool readSize(const char*& text, long& atoms) {
   return readWhole(text, 1000000, atoms);
 }
 
-bool refuse(Message& message, const char* role, const char* text, const char* why) {
-  setMessage(message, "%s '%s': %s", role, text, why);
-  return false;
-}
-
 // The size's own checks: a fullerene has it, and numbering or building it is possible.
-bool checkSize(const IsomerLabel& label, const char* role, const char* text, Message& message) {
+bool checkSize(const IsomerLabel& label, Message& message) {
   if (!cages::fullereneExists(label.atoms)) {
-    setMessage(message,
-               "%s '%s': no fullerene has %d atoms (C<N> needs an even N of at least 20, not 22)",
-               role, text, label.atoms);
+    setMessage(message, "no fullerene has %d atoms (C<N> needs an even N of at least 20, not 22)",
+               label.atoms);
     return false;
   }
   if (label.form == LabelForm::kSpiral && label.atoms > kLargestSpiralCage) {
-    setMessage(message, "%s '%s': cages built from a spiral have at most %d atoms", role, text,
-               kLargestSpiralCage);
+    setMessage(message, "cages built from a spiral have at most %d atoms", kLargestSpiralCage);
     return false;
   }
   if (label.form != LabelForm::kSpiral && label.atoms > cages::kLargestNumbered) {
     setMessage(message,
-               "%s '%s': the isomers of C%d cannot be numbered in spiral order, since from C380 "
-               "on some have no face spiral; give the cage by its spiral (C%d:p1,...,p12)",
-               role, text, label.atoms, label.atoms);
+               "the isomers of C%d cannot be numbered in spiral order, since from C380 on some "
+               "have no face spiral; give the cage by its spiral (C%d:p1,...,p12)",
+               label.atoms, label.atoms);
     return false;
   }
-  if (label.form != LabelForm::kSpiral && label.form != LabelForm::kGroup && label.number < 1)
-    return refuse(message, role, text, "isomers are numbered from 1");
-  return true;
-}
-
-// "1,7,9,...": twelve positions, commas between.
-bool readPentagons(const char* text, cages::Pentagons& pentagons) {
-  for (int k = 0; k < 12; ++k) {
-    if (k > 0 && *text++ != ',') return false;
-    long position;
-    if (!readWhole(text, 1000000, position)) return false;
-    pentagons[k] = static_cast<int>(position);
+  if (label.form != LabelForm::kSpiral && label.form != LabelForm::kGroup && label.number < 1) {
+    setMessage(message, "isomers are numbered from 1");
+    return false;
   }
-  return *text == '\0';
+  return true;
 }
 
 // Whether a point group is named at text, up to `length` bytes; with `nearly`, whether the
@@ -97,8 +81,7 @@ bool groupAt(const char* text, int length, cages::PointGroup& group, bool& nearl
 
 }  // namespace
 
-LabelReading readIsomerLabel(const char* text, const char* role, IsomerLabel& label,
-                             Message& message) {
+LabelReading readIsomerLabel(const char* text, IsomerLabel& label, Message& message) {
   label = IsomerLabel{};
   const char* at = text;
   long atoms = 0;
@@ -108,11 +91,10 @@ LabelReading readIsomerLabel(const char* text, const char* role, IsomerLabel& la
     label.form = LabelForm::kNumber;
   } else if (sized && *at == ':') {
     label.form = LabelForm::kSpiral;
-    if (!readPentagons(at + 1, label.pentagons)) {
+    if (!cages::readPentagons(at + 1, label.pentagons)) {
       setMessage(message,
-                 "%s '%s': a spiral is twelve pentagon positions with commas between "
-                 "(C60:1,7,9,11,13,15,18,20,22,24,26,32)",
-                 role, text);
+                 "a spiral is twelve pentagon positions with commas between "
+                 "(C60:1,7,9,11,13,15,18,20,22,24,26,32)");
       return LabelReading::kWrong;
     }
   } else {
@@ -134,12 +116,11 @@ LabelReading readIsomerLabel(const char* text, const char* role, IsomerLabel& la
     bool nearly;
     if (!groupAt(text, static_cast<int>(end - text), label.group, nearly)) {
       if (!nearly) return LabelReading::kNotALabel;
-      setMessage(message, "%s '%s': the point group is written %s", role, text,
-                 cages::groupName(label.group));
+      setMessage(message, "the point group is written %s", cages::groupName(label.group));
       return LabelReading::kWrong;
     }
   }
   label.atoms = static_cast<int>(atoms);
-  if (!checkSize(label, role, text, message)) return LabelReading::kWrong;
+  if (!checkSize(label, message)) return LabelReading::kWrong;
   return LabelReading::kLabel;
 }

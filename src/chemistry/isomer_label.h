@@ -34,9 +34,8 @@ enum class LabelReading {
   kWrong,  // one of the forms, but naming no fullerene: message says why
 };
 
-// Reads text; for kWrong, message says what is wrong with it, after role and text
-// ("CAGE 'C23-1': no fullerene has 23 atoms ...").
-LabelReading readIsomerLabel(const char* text, const char* role, IsomerLabel& label,
-                             Message& message);
+// Reads text; for kWrong, message says what is wrong with it ("no fullerene has 23 atoms
+// ..."), for the caller to say of which argument.
+LabelReading readIsomerLabel(const char* text, IsomerLabel& label, Message& message);
 
 #endif

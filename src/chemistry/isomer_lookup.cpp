@@ -2,181 +2,142 @@
 // searched for, a spiral wound up.
 #include "isomer_lookup.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "isomer_counts.h"
 #include "isomer_index.h"
 
 namespace {
 
-// One way of reading a number: in the IPR numbering or the general one.
-struct Numbering {
-  bool isolatedPentagons;
-};
-constexpr Numbering kIprNumbering{true};
-constexpr Numbering kGeneralNumbering{false};
-
-// How many isomers the numbering has: the published count where there is one.
-bool countIn(int atoms, const Numbering& numbering, long& count, Message& message) {
-  count = cages::publishedCount(atoms, numbering.isolatedPentagons);
-  if (count >= 0) return true;
+// How many isomers of the kind there are: the published count where there is one.
+long countOf(int atoms, bool isolatedPentagons, Progress& progress) {
+  const long count = cages::publishedCount(atoms, isolatedPentagons);
+  if (count >= 0) return count;
   IsomerIndex index;
-  if (!loadIsomerIndex(atoms, numbering.isolatedPentagons, index, message)) return false;
-  count = index.count();
-  return true;
+  loadIsomerIndex(atoms, isolatedPentagons, progress, index);
+  return index.count();
 }
 
-bool isomerIn(int atoms, const Numbering& numbering, long number, IndexedIsomer& isomer,
-              Message& message) {
-  return findIsomer(atoms, numbering.isolatedPentagons, number, isomer, message);
+// "D3(6140)-C68"
+std::string numberedName(cages::PointGroup group, long number, int atoms) {
+  return std::string(cages::groupName(group)) + "(" + std::to_string(number) + ")-C" +
+         std::to_string(atoms);
 }
 
-void nameNumbered(const IndexedIsomer& found, long number, FoundIsomer& isomer) {
-  isomer.spiral = found.spiral;
-  isomer.group = found.group;
-  isomer.numbered = true;
-  std::snprintf(isomer.name, sizeof isomer.name, "%s(%ld)-C%d", cages::groupName(found.group),
-                number, found.spiral.atoms);
+FoundIsomer numbered(const cages::Isomer& found, long number) {
+  return {found.spiral, found.group, numberedName(found.group, number, found.spiral.atoms), true};
 }
 
 // As papers number: in the IPR numbering where the size has IPR isomers and the number is
 // within it, in the general one otherwise. A group written with the number picks the
 // reading whose isomer has it. The general numbering is searched only when it is needed.
-Lookup byNumber(const IsomerLabel& label, const char* role, const char* text, FoundIsomer& isomer,
-                Message& message) {
-  auto matches = [&](const IndexedIsomer& found) {
+bool byNumber(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer, Message& message) {
+  auto matches = [&](const cages::Isomer& found) {
     return label.form == LabelForm::kNumber || found.group == label.group;
   };
-  long ipr;
-  if (!countIn(label.atoms, kIprNumbering, ipr, message)) return Lookup::kFailed;
-  IndexedIsomer iprIsomer{};
+  const long ipr = countOf(label.atoms, true, progress);
+  cages::Isomer iprIsomer{};
   if (label.number <= ipr) {
-    if (!isomerIn(label.atoms, kIprNumbering, label.number, iprIsomer, message))
-      return Lookup::kFailed;
+    iprIsomer = findIsomer(label.atoms, true, label.number, progress);
     if (matches(iprIsomer)) {
-      nameNumbered(iprIsomer, label.number, isomer);
-      return Lookup::kFound;
+      isomer = numbered(iprIsomer, label.number);
+      return true;
     }
   }
-  long all;
-  if (!countIn(label.atoms, kGeneralNumbering, all, message)) return Lookup::kFailed;
+  const long all = countOf(label.atoms, false, progress);
   if (label.number > all && label.number > ipr) {
-    setMessage(message, "%s '%s': C%d has %ld isomers, %ld of them with isolated pentagons", role,
-               text, label.atoms, all, ipr);
-    return Lookup::kRefused;
+    setMessage(message, "C%d has %ld isomers, %ld of them with isolated pentagons", label.atoms,
+               all, ipr);
+    return false;
   }
-  IndexedIsomer general{};
+  cages::Isomer general{};
   if (label.number <= all) {
-    if (!isomerIn(label.atoms, kGeneralNumbering, label.number, general, message))
-      return Lookup::kFailed;
+    general = findIsomer(label.atoms, false, label.number, progress);
     if (matches(general)) {
-      nameNumbered(general, label.number, isomer);
-      return Lookup::kFound;
+      isomer = numbered(general, label.number);
+      return true;
     }
   }
   const char* wanted = cages::groupName(label.group);
   if (label.number <= ipr && label.number <= all) {
     setMessage(message,
-               "%s '%s': isomer %ld of C%d is %s in the IPR numbering and %s in the general one, "
-               "not %s",
-               role, text, label.number, label.atoms, cages::groupName(iprIsomer.group),
+               "isomer %ld of C%d is %s in the IPR numbering and %s in the general one, not %s",
+               label.number, label.atoms, cages::groupName(iprIsomer.group),
                cages::groupName(general.group), wanted);
   } else {
     const bool inIpr = label.number <= ipr;
-    setMessage(message, "%s '%s': isomer %ld of C%d (%s numbering) is %s, not %s", role, text,
-               label.number, label.atoms, inIpr ? "IPR" : "general",
-               cages::groupName(inIpr ? iprIsomer.group : general.group), wanted);
+    setMessage(message, "isomer %ld of C%d (%s numbering) is %s, not %s", label.number, label.atoms,
+               inIpr ? "IPR" : "general", cages::groupName(inIpr ? iprIsomer.group : general.group),
+               wanted);
   }
-  return Lookup::kRefused;
+  return false;
 }
 
-// The isomers of the index with the label's group: exactly one is found; several are
-// named in message (as many as fit). Returns how many there are, or -1 when memory runs out.
-long withGroup(const IsomerLabel& label, const Numbering& numbering, FoundIsomer& isomer,
-               char* candidates, std::size_t size, Message& message) {
-  IsomerIndex index;
-  if (!loadIsomerIndex(label.atoms, numbering.isolatedPentagons, index, message)) return -1;
-  long matches = 0;
-  std::size_t used = 0;
-  candidates[0] = '\0';
-  for (long k = 0; k < index.count(); ++k) {
-    const IndexedIsomer found = index.at(k);
-    if (found.group != label.group) continue;
-    if (++matches == 1) nameNumbered(found, k + 1, isomer);
-    const int added =
-        std::snprintf(candidates + used, size - used, "%s%s(%ld)-C%d", matches > 1 ? ", " : "",
-                      cages::groupName(found.group), k + 1, label.atoms);
-    if (added > 0 && used + static_cast<std::size_t>(added) < size - 16) {
-      used += static_cast<std::size_t>(added);
-    } else {
-      candidates[used] = '\0';
+// The IPR isomer of the label's group when there is exactly one; only then the general
+// isomers. Several of a kind are refused with their names.
+bool byGroup(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer, Message& message) {
+  // A refusal names the candidates, as many as a message holds.
+  constexpr std::size_t kMostNamesShown = kMessageSize / 2;
+  for (const bool isolatedPentagons : {true, false}) {
+    IsomerIndex index;
+    loadIsomerIndex(label.atoms, isolatedPentagons, progress, index);
+    long matches = 0;
+    std::string names;
+    for (long k = 0; k < index.count(); ++k) {
+      const cages::Isomer found = index.at(k);
+      if (found.group != label.group) continue;
+      if (++matches == 1) isomer = numbered(found, k + 1);
+      const std::string name =
+          (matches > 1 ? ", " : "") + numberedName(found.group, k + 1, label.atoms);
+      if (names.size() + name.size() < kMostNamesShown - 16) names += name;
     }
-  }
-  return matches;
-}
-
-Lookup byGroup(const IsomerLabel& label, const char* role, const char* text, FoundIsomer& isomer,
-               Message& message) {
-  // The IPR isomer of the group when there is one; only then the general isomers.
-  static char candidates[kMessageSize / 2];
-  for (const Numbering* numbering : {&kIprNumbering, &kGeneralNumbering}) {
-    const long matches =
-        withGroup(label, *numbering, isomer, candidates, sizeof candidates, message);
-    if (matches < 0) return Lookup::kFailed;
-    if (matches == 1) return Lookup::kFound;
+    if (matches == 1) return true;
     if (matches > 1) {
-      setMessage(message,
-                 "%s '%s': %ld %sisomers of C%d have the point group %s: %s%s; give its number",
-                 role, text, matches, numbering->isolatedPentagons ? "IPR " : "", label.atoms,
-                 cages::groupName(label.group), candidates,
-                 std::strlen(candidates) < sizeof candidates - 32 ? "" : ", ...");
-      return Lookup::kRefused;
+      setMessage(message, "%ld %sisomers of C%d have the point group %s: %s%s; give its number",
+                 matches, isolatedPentagons ? "IPR " : "", label.atoms,
+                 cages::groupName(label.group), names.c_str(),
+                 names.size() < kMostNamesShown - 32 ? "" : ", ...");
+      return false;
     }
   }
-  setMessage(message, "%s '%s': no isomer of C%d has the point group %s", role, text, label.atoms,
+  setMessage(message, "no isomer of C%d has the point group %s", label.atoms,
              cages::groupName(label.group));
-  return Lookup::kRefused;
+  return false;
 }
 
-Lookup bySpiral(const IsomerLabel& label, const char* role, const char* text, FoundIsomer& isomer,
-                Message& message) {
+bool bySpiral(const IsomerLabel& label, FoundIsomer& isomer, Message& message) {
   cages::Dual dual;
   cages::WindUpFailure failure;
   if (!cages::windUp({label.atoms, label.pentagons}, dual, failure)) {
     if (failure.face == 0) {
-      setMessage(message, "%s '%s': the pentagon positions must rise, from 1 to at most %d", role,
-                 text, cages::faceCount(label.atoms));
+      setMessage(message, "the pentagon positions must rise, from 1 to at most %d",
+                 cages::faceCount(label.atoms));
     } else {
-      setMessage(message, "%s '%s': the spiral does not close: it fails at face %d of %d", role,
-                 text, failure.face, cages::faceCount(label.atoms));
+      setMessage(message, "the spiral does not close: it fails at face %d of %d", failure.face,
+                 cages::faceCount(label.atoms));
     }
-    return Lookup::kRefused;
+    return false;
   }
   cages::SpiralAnalysis analysis;
   cages::analyse(dual, analysis);  // a spiral that winds up is one of the cage's
   isomer.spiral = analysis.canonical;
   isomer.group = cages::pointGroupOf(dual, analysis.automorphisms);
   isomer.numbered = false;
-  int used = std::snprintf(isomer.name, sizeof isomer.name, "C%d:", label.atoms);
-  for (int k = 0; k < 12; ++k)
-    used += std::snprintf(isomer.name + used, sizeof isomer.name - static_cast<std::size_t>(used),
-                          "%s%d", k > 0 ? "," : "", analysis.canonical.pentagons[k]);
-  return Lookup::kFound;
+  isomer.name =
+      "C" + std::to_string(label.atoms) + ":" + cages::pentagonText(analysis.canonical.pentagons);
+  return true;
 }
 
 }  // namespace
 
-Lookup lookUpIsomer(const IsomerLabel& label, const char* role, const char* text,
-                    FoundIsomer& isomer, Message& message) {
+bool lookUpIsomer(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer,
+                  Message& message) {
   switch (label.form) {
     case LabelForm::kNumber:
     case LabelForm::kGroupNumber:
-      return byNumber(label, role, text, isomer, message);
+      return byNumber(label, progress, isomer, message);
     case LabelForm::kGroup:
-      return byGroup(label, role, text, isomer, message);
+      return byGroup(label, progress, isomer, message);
     case LabelForm::kSpiral:
-      return bySpiral(label, role, text, isomer, message);
+      return bySpiral(label, isomer, message);
   }
-  return Lookup::kFailed;
+  return false;
 }

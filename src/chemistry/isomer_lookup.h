@@ -4,13 +4,13 @@
 #ifndef ENDOHEDRAL_ISOMER_LOOKUP_H
 #define ENDOHEDRAL_ISOMER_LOOKUP_H
 
+#include <string>
+
 #include "face_spiral.h"
 #include "isomer_label.h"
 #include "point_groups.h"
+#include "progress.h"
 #include "report.h"
-
-// Room for an isomer's name: "D3(6140)-C68", or "C3000:" and twelve positions.
-constexpr int kIsomerNameSize = 96;
 
 struct FoundIsomer {
   cages::FaceSpiral spiral;  // canonical
@@ -18,18 +18,14 @@ struct FoundIsomer {
   // "D3(6140)-C68" as papers print a numbered isomer (in the IPR numbering for a cage
   // with isolated pentagons, the general one otherwise); "C60:1,7,...,32", the canonical
   // spiral, for a cage given by a spiral, whose group is not in its name.
-  char name[kIsomerNameSize];
+  std::string name;
   bool numbered;
 };
 
-enum class Lookup {
-  kFound,
-  kRefused,  // the label names no isomer: message says why
-  kFailed,   // memory ran out
-};
-
-// Finds the isomer; role and text begin a refusal's message ("CAGE 'C60-2000': ...").
-Lookup lookUpIsomer(const IsomerLabel& label, const char* role, const char* text,
-                    FoundIsomer& isomer, Message& message);
+// Finds the isomer, telling `progress` of a search for it. False when the label names no
+// isomer, with message saying why ("C60 has 1812 isomers, ...") for the caller to say of
+// which argument.
+bool lookUpIsomer(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer,
+                  Message& message);
 
 #endif

@@ -133,11 +133,6 @@ bool readAtomCount(const Line& line, std::size_t& count) {
   return true;
 }
 
-bool outOfMemory(const char* name, Message& message) {
-  setMessage(message, "%s: out of memory", name);
-  return false;
-}
-
 // The atoms of a standard XYZ file after its count line: the title, then
 // exactly count atom lines; only empty lines may follow.
 bool readCountedAtoms(Lines& lines, std::size_t count, const char* name, Atoms& atoms,
@@ -156,7 +151,7 @@ bool readCountedAtoms(Lines& lines, std::size_t count, const char* name, Atoms& 
     }
     Atom atom;
     if (!readAtomLine(line, name, atom, message)) return false;
-    if (!atoms.append(atom)) return outOfMemory(name, message);
+    atoms.push_back(atom);
   }
   while (lines.next(line)) {
     if (!isEmpty(line)) {
@@ -175,7 +170,7 @@ bool readBlockAtoms(Lines& lines, const char* name, Atoms& atoms, Message& messa
     if (isEmpty(line)) continue;
     Atom atom;
     if (!readAtomLine(line, name, atom, message)) return false;
-    if (!atoms.append(atom)) return outOfMemory(name, message);
+    atoms.push_back(atom);
   }
   if (atoms.size() == 0) {
     setMessage(message, "%s: no atoms", name);
@@ -226,9 +221,8 @@ char* put(const char* text, char* out) {
   return out;
 }
 
-bool appendLine(const char* line, int length, Bytes& text) {
-  return length > 0 && text.append(reinterpret_cast<const unsigned char*>(line),
-                                   static_cast<std::size_t>(length));
+void appendText(const char* line, std::size_t length, Bytes& text) {
+  text.insert(text.end(), line, line + length);
 }
 
 }  // namespace
@@ -295,19 +289,15 @@ bool readAtoms(const unsigned char* text, std::size_t size, const char* name, At
   return readBlockAtoms(block, name, atoms, message);
 }
 
-bool appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, Bytes& text) {
+void appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, Bytes& text) {
   const char* lineEnd = format == AtomFormat::kXyz ? "\n" : "\r\n";
   // Room for a symbol, three coordinates of kLargestCoordinate and the separators.
   char line[128];
   if (format == AtomFormat::kXyz) {
-    if (!appendLine(line, std::snprintf(line, sizeof line, "%lu\n", printedCount(atoms.size())),
-                    text)) {
-      return false;
-    }
-    if (!text.append(reinterpret_cast<const unsigned char*>(title), std::strlen(title)) ||
-        !text.append('\n')) {
-      return false;
-    }
+    const int count = std::snprintf(line, sizeof line, "%lu\n", printedCount(atoms.size()));
+    appendText(line, static_cast<std::size_t>(count), text);
+    appendText(title, std::strlen(title), text);
+    text.push_back('\n');
   }
   for (const Atom& atom : atoms) {
     char* end = put(atom.symbol, line);
@@ -315,7 +305,6 @@ bool appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, By
       end = putCoordinate(withoutNegativeZero(value), put("  ", end));
     }
     end = put(lineEnd, end);
-    if (!appendLine(line, static_cast<int>(end - line), text)) return false;
+    appendText(line, static_cast<std::size_t>(end - line), text);
   }
-  return true;
 }

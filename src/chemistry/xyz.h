@@ -5,9 +5,10 @@
 #define ENDOHEDRAL_XYZ_H
 
 #include <cstddef>
+#include <vector>
 
 #include "elements.h"
-#include "growing_array.h"
+#include "file_io.h"
 #include "report.h"
 
 struct Position {
@@ -19,7 +20,7 @@ struct Atom {
   Position position;  // in Angstrom
 };
 
-using Atoms = GrowingArray<Atom>;
+using Atoms = std::vector<Atom>;
 
 // No coordinate lies farther than this from the origin, in Angstrom, so that
 // every distance is finite and every atom line is short.
@@ -46,8 +47,7 @@ enum class AtomFormat {
 };
 
 // Appends the atoms to text in format, each as "Symbol  x  y  z" with six
-// decimals; the title is used by kXyz only and must be one line. False when
-// memory runs out.
-bool appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, Bytes& text);
+// decimals; the title is used by kXyz only and must be one line.
+void appendAtomText(AtomFormat format, const char* title, const Atoms& atoms, Bytes& text);
 
 #endif

@@ -6,21 +6,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "cage_file.h"
-#include "cage_source.h"
 #include "console.h"
 #include "file_io.h"
 #include "isomer_list.h"
 #include "output_file.h"
 #include "placement.h"
+#include "progress_line.h"
 #include "refusal.h"
+#include "resolve.h"
 #include "rotation.h"
 
 namespace {
 
-// Room for the title line: two names and the words around them.
-constexpr std::size_t kTitleSize = 4 * kNameSize + 64;
 // Room for the usage text, several times its length.
 constexpr std::size_t kUsageSize = 8192;
 
@@ -41,28 +41,24 @@ Position placementPoint(const Options& options, const Atoms& cage) {
 
 // "Na@C60 (Ih) at 0.4,0,0, cage from endohedral 1.1.0": the system, where the
 // guest was put, and where the cage's coordinates come from.
-void writeTitle(const Options& options, const Origin& cage, const Origin* guest, const char* turned,
-                char (&title)[kTitleSize]) {
-  char system[2 * kNameSize + 8];
-  // Names hold fewer than kNameSize bytes; the precision tells the compiler so.
-  std::snprintf(system, sizeof system, "%.255s%s%.255s", guest != nullptr ? guest->name : "",
-                guest != nullptr ? "@" : "", cage.name);
-  static_assert(kNameSize == 256, "the precision above is kNameSize - 1");
-  char group[16] = "";
-  const char* groupName = cage.shipped != nullptr ? cage.shipped->pointGroup : cage.group;
-  if (groupName[0] != '\0') std::snprintf(group, sizeof group, " (%s)", groupName);
-  char at[128] = "";
+std::string titleOf(const Options& options, const Origin& cage, const Origin* guest,
+                    const char* turned) {
+  std::string title = guest != nullptr ? guest->name + "@" + cage.name : cage.name;
+  const std::string group = cage.shipped != nullptr ? cage.shipped->pointGroup : cage.group;
+  if (!group.empty()) title += " (" + group + ")";
   if (options.placed && guest != nullptr) {
+    char at[128];
     std::snprintf(at, sizeof at, " at %g,%g,%g", options.at.x, options.at.y, options.at.z);
+    title += at;
   }
-  char source[kNameSize];
-  if (cage.built || (cage.shipped != nullptr && !isLocalCagePath(cage.source))) {
-    std::snprintf(source, sizeof source, "endohedral %s", ENDOHEDRAL_VERSION);
+  title += turned;
+  if (cage.built || (cage.shipped != nullptr && !isLocalCagePath(cage.source.c_str()))) {
+    title += cage.built ? ", cage built by endohedral " : ", cage from endohedral ";
+    title += ENDOHEDRAL_VERSION;
   } else {
-    setName(cage.source, std::strlen(cage.source), source);
+    title += ", cage from " + titleName(cage.source.c_str(), cage.source.size());
   }
-  std::snprintf(title, sizeof title, "%s%s%s%s, cage %s %s", system, group, at, turned,
-                cage.built ? "built by" : "from", source);
+  return title;
 }
 
 // Whether the guest lies outside the cage or too close to it; message says where.
@@ -102,18 +98,35 @@ bool writeStructure(const char* output, const Bytes& text, Message& message) {
   return false;
 }
 
-// Reports what was found of a cage or guest that is not there; returns the exit
-// status. other is the other of CAGE and GUEST.
-int refuse(Found found, const char* role, const char* text, const char* other, Message& message) {
-  if (found == Found::kSeveral) {
-    char labels[kNameSize];
-    cagesOfSize(text, labels, sizeof labels);
-    setMessage(message, "%s '%s' names several cages: %s", role, text, labels);
-  } else if (found == Found::kNo) {
-    explainUnknown(role, text, other, message);
+// Reads and finds the CAGE or GUEST text, telling a search's progress on the terminal; a
+// guest goes with its centroid at point. On failure, reports why and gives the exit
+// status; other is the other of CAGE and GUEST, for a refusal that tells them swapped.
+int find(Role role, const char* text, const char* other, const Position& point, Atoms& atoms,
+         Origin& origin) {
+  Message message;
+  Request request;
+  if (!readRequest(text, role, request, message)) {
+    report(message);
+    return kWrongCommandLine;
+  }
+  ProgressLine progress;
+  const Found found = role == Role::kCage
+                          ? resolveCage(request, progress, atoms, origin, message)
+                          : resolveGuest(request, point, progress, atoms, origin, message);
+  switch (found) {
+    case Found::kYes:
+      return EXIT_SUCCESS;
+    case Found::kNo:
+      explainUnknown(roleName(role), text, other, message);
+      [[fallthrough]];
+    case Found::kRefused:
+      report(message);
+      return kWrongCommandLine;
+    case Found::kFailed:
+      break;
   }
   report(message);
-  return found == Found::kFailed ? EXIT_FAILURE : kWrongCommandLine;  // kRefused: set already
+  return EXIT_FAILURE;
 }
 
 // The turn the options give the guest: its principal frame, then each --rotate.
@@ -125,18 +138,17 @@ Rotation guestTurn(const Options& options, const Atoms& guest) {
   return turn;
 }
 
-// Appends one structure: the guest turned, then the cage, titled. False when
-// memory runs out.
-bool appendStructure(const Options& options, const char* title, const Atoms& guest,
+// Appends one structure: the guest turned, then the cage, titled.
+void appendStructure(const Options& options, const char* title, const Atoms& guest,
                      const Atoms& cage, Bytes& text) {
-  Atoms atoms;
-  return atoms.append(guest.data(), guest.size()) && atoms.append(cage.data(), cage.size()) &&
-         appendAtomText(options.format, title, atoms, text);
+  Atoms atoms(guest);
+  atoms.insert(atoms.end(), cage.begin(), cage.end());
+  appendAtomText(options.format, title, atoms, text);
 }
 
 // The ensemble: one structure for each of the spread rotations after the
 // options' own turn, those where the guest does not fit left out and counted
-// on standard error. False when none fits (message says why) or memory runs out.
+// on standard error. False when none fits (message says why).
 bool appendOrientations(const Options& options, const Origin& cageOrigin, const Origin& guestOrigin,
                         const Atoms& guest, const Atoms& cage, Bytes& text, Message& message) {
   const Rotation turn = guestTurn(options, guest);
@@ -146,8 +158,7 @@ bool appendOrientations(const Options& options, const Origin& cageOrigin, const 
   for (long k = 0; k < options.orientations; ++k) {
     const Rotation rotation =
         spreadRotation(static_cast<std::size_t>(k), static_cast<std::size_t>(options.orientations));
-    Atoms turned;
-    if (!turned.append(guest.data(), guest.size())) return false;
+    Atoms turned(guest);
     turnAboutCentroid(turned, compose(rotation, turn));
     if (misfits(turned, cage, skipped == 0 ? firstMisfit : laterMisfit)) {
       ++skipped;
@@ -160,12 +171,8 @@ bool appendOrientations(const Options& options, const Origin& cageOrigin, const 
     std::snprintf(label, sizeof label,
                   ", orientation %ld of %ld: %.6g degrees about %.6g,%.6g,%.6g", k + 1,
                   options.orientations, degrees, axis.x + 0.0, axis.y + 0.0, axis.z + 0.0);
-    char title[kTitleSize];
-    writeTitle(options, cageOrigin, &guestOrigin, label, title);
-    if (!appendStructure(options, title, turned, cage, text)) {
-      setMessage(message, "out of memory");
-      return false;
-    }
+    appendStructure(options, titleOf(options, cageOrigin, &guestOrigin, label).c_str(), turned,
+                    cage, text);
   }
   if (skipped == options.orientations) {
     setMessage(message, "no orientation of the guest fits; the first: %s", firstMisfit.text);
@@ -181,29 +188,24 @@ bool appendOrientations(const Options& options, const Origin& cageOrigin, const 
 }
 
 int build(const Options& options) {
-  Message message;
   Atoms cage;
   Origin cageOrigin;
-  const Found cageFound = loadCage(options.cage, "CAGE", cage, cageOrigin, message);
-  if (cageFound != Found::kYes) {
-    return refuse(cageFound, "CAGE", options.cage, options.guest, message);
-  }
+  if (const int status = find(Role::kCage, options.cage, options.guest, {}, cage, cageOrigin))
+    return status;
 
+  Message message;
   Atoms atoms;  // the guest's, then the cage's
   Origin guestOrigin;
   if (options.guest != nullptr) {
-    const Found guestFound =
-        loadGuest(options.guest, placementPoint(options, cage), atoms, guestOrigin, message);
-    if (guestFound != Found::kYes) {
-      return refuse(guestFound, "GUEST", options.guest, options.cage, message);
-    }
+    if (const int status = find(Role::kGuest, options.guest, options.cage,
+                                placementPoint(options, cage), atoms, guestOrigin))
+      return status;
     if (options.orientations > 0) {
       Bytes text;
       if (appendOrientations(options, cageOrigin, guestOrigin, atoms, cage, text, message) &&
           writeStructure(options.output, text, message)) {
         return EXIT_SUCCESS;
       }
-      if (message.text[0] == '\0') setMessage(message, "out of memory");
       report(message);
       return EXIT_FAILURE;
     }
@@ -215,15 +217,12 @@ int build(const Options& options) {
     }
   }
 
-  char title[kTitleSize];
-  writeTitle(options, cageOrigin, options.guest != nullptr ? &guestOrigin : nullptr, "", title);
+  const std::string title =
+      titleOf(options, cageOrigin, options.guest != nullptr ? &guestOrigin : nullptr, "");
+  atoms.insert(atoms.end(), cage.begin(), cage.end());
   Bytes text;
-  if (!atoms.append(cage.data(), cage.size()) ||
-      !appendAtomText(options.format, title, atoms, text)) {
-    setMessage(message, "out of memory");
-  } else if (writeStructure(options.output, text, message)) {
-    return EXIT_SUCCESS;
-  }
+  appendAtomText(options.format, title.c_str(), atoms, text);
+  if (writeStructure(options.output, text, message)) return EXIT_SUCCESS;
   report(message);
   return EXIT_FAILURE;
 }

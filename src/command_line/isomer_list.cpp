@@ -5,62 +5,50 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "cage_build.h"
-#include "console.h"
 #include "isomer_index.h"
+#include "progress_line.h"
 #include "report.h"
 
-namespace {
-
-// "1,7,9,11,13,15,18,20,22,24,26,32"
-void spiralText(const cages::FaceSpiral& spiral, char (&text)[96]) {
-  int used = 0;
-  for (int k = 0; k < 12; ++k)
-    used += std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used), "%s%d",
-                          k > 0 ? "," : "", spiral.pentagons[k]);
-}
-
-}  // namespace
-
 int listIsomers(int atoms, bool isolatedPentagons) {
-  Message message;
   IsomerIndex index;
-  if (!loadIsomerIndex(atoms, isolatedPentagons, index, message)) {
-    report(message);
-    return EXIT_FAILURE;
-  }
-  const bool showProgress = standardErrorIsTerminal();
+  ProgressLine progress;
+  loadIsomerIndex(atoms, isolatedPentagons, progress, index);
   std::printf("%-8s %-6s %-5s %-5s %-13s %-6s %s\n", "general", "IPR", "group", "pairs", "shell",
               "gap", "spiral");
   long ipr = 0;
   // The levels of a batch of isomers at a time, found in parallel; then their lines.
   constexpr long kBatch = 4096;
-  static cages::FaceSpiral spirals[kBatch];
-  static cages::HuckelFrontier frontiers[kBatch];
+  std::vector<cages::Isomer> isomers(kBatch);
+  std::vector<cages::FaceSpiral> spirals(kBatch);
+  std::vector<cages::HuckelFrontier> frontiers(kBatch);
+  char task[32];
+  std::snprintf(task, sizeof task, "listing C%d", atoms);
   for (long start = 0; start < index.count() && !std::ferror(stdout); start += kBatch) {
     const long batch = index.count() - start < kBatch ? index.count() - start : kBatch;
-    for (long k = 0; k < batch; ++k) spirals[k] = index.at(start + k).spiral;
-    cages::huckelFrontiers(spirals, static_cast<std::size_t>(batch), frontiers);
     for (long k = 0; k < batch; ++k) {
-      const IndexedIsomer isomer = index.at(start + k);
-      char general[24] = "-", iprNumber[24] = "-", spiral[96];
+      isomers[k] = index.at(start + k);
+      spirals[k] = isomers[k].spiral;
+    }
+    cages::huckelFrontiers(spirals.data(), static_cast<std::size_t>(batch), frontiers.data());
+    for (long k = 0; k < batch; ++k) {
+      const cages::Isomer& isomer = isomers[k];
+      char general[24] = "-", iprNumber[24] = "-";
       if (!isolatedPentagons) std::snprintf(general, sizeof general, "%ld", start + k + 1);
       if (isomer.pentagonPairs == 0) std::snprintf(iprNumber, sizeof iprNumber, "%ld", ++ipr);
-      spiralText(isomer.spiral, spiral);
       std::printf("%-8s %-6s %-5s %-5d %-13s %-6.4f %s\n", general, iprNumber,
                   cages::groupName(isomer.group), isomer.pentagonPairs,
-                  frontiers[k].closed ? "closed" : "partly-filled", frontiers[k].gap, spiral);
+                  frontiers[k].closed ? "closed" : "partly-filled", frontiers[k].gap,
+                  cages::pentagonText(isomer.spiral.pentagons).c_str());
     }
-    if (showProgress) {
-      std::fprintf(stderr, "\rendohedral: listing C%d: %3d%%", atoms,
-                   static_cast<int>(100.0 * static_cast<double>(start + batch) /
-                                    static_cast<double>(index.count())));
-      std::fflush(stderr);
-    }
+    progress.step(task, static_cast<double>(start + batch) / static_cast<double>(index.count()),
+                  "");
   }
-  if (showProgress) std::fputs("\r\033[K", stderr);
+  progress.finish();
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    Message message;
     setFileMessage(message, "standard output", errno);
     report(message);
     return EXIT_FAILURE;

@@ -1,8 +1,6 @@
 // What reading a file takes on either system, on top of its half.
 #include "file_io.h"
 
-#include <cerrno>
-
 namespace {
 
 constexpr std::size_t kReadSize = std::size_t{1} << 16;
@@ -15,9 +13,6 @@ bool readRestOfFile(int file, Bytes& bytes) {
     const std::ptrdiff_t count = readBlock(file, block, sizeof block);
     if (count < 0) return false;
     if (count == 0) return true;
-    if (!bytes.append(block, static_cast<std::size_t>(count))) {
-      errno = ENOMEM;
-      return false;
-    }
+    bytes.insert(bytes.end(), block, block + count);
   }
 }

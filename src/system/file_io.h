@@ -6,8 +6,9 @@
 #define ENDOHEDRAL_FILE_IO_H
 
 #include <cstddef>
+#include <vector>
 
-#include "growing_array.h"
+using Bytes = std::vector<unsigned char>;
 
 // The name a command line gives standard input (as a CAGE or GUEST) and standard output
 // (as -o's FILE).
@@ -25,8 +26,7 @@ bool writeBlock(int file, const unsigned char* bytes, std::size_t size);
 
 void closeFile(int file);
 
-// Appends the rest of the open file to bytes. Returns false on failure (errno
-// ENOMEM when memory runs out).
+// Appends the rest of the open file to bytes. Returns false on failure.
 bool readRestOfFile(int file, Bytes& bytes);
 
 #endif

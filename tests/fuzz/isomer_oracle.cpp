@@ -48,11 +48,11 @@ std::string checkLabel(const std::string& text) {
   if (text.find('\0') != std::string::npos) return "";
   IsomerLabel label;
   Message message;
-  switch (readIsomerLabel(text.c_str(), "CAGE", label, message)) {
+  switch (readIsomerLabel(text.c_str(), label, message)) {
     case LabelReading::kNotALabel:
       return "";
     case LabelReading::kWrong:
-      return std::strncmp(message.text, "CAGE '", 6) == 0 ? "" : "a refusal that names no CAGE";
+      return message.text[0] != '\0' ? "" : "a refusal that says no reason";
     case LabelReading::kLabel:
       break;
   }
@@ -76,8 +76,7 @@ std::string checkIndex(const std::string& bytes) {
   if (!decodeIsomerIndex(reinterpret_cast<const unsigned char*>(file.data()), file.size(), atoms,
                          isolated, index))
     return "";
-  Bytes again;
-  if (!encodeIsomerIndex(index, again)) return "out of memory";
+  const Bytes again = encodeIsomerIndex(index);
   if (std::string(reinterpret_cast<const char*>(again.data()), again.size()) != file)
     return "an index accepted is not what its isomers are written as";
   return "";

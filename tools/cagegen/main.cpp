@@ -25,6 +25,7 @@
 #include "relax.h"
 #include "shipped.h"
 #include "spiral.h"
+#include "workers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -35,7 +36,6 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -88,24 +88,13 @@ std::vector<Result> generateAll(const std::vector<Job>& jobs) {
                                                {{}, {}},
                                                0.0
   });
-  std::vector<std::exception_ptr> failures(jobs.size());
   std::atomic<std::size_t> next{0};
-  auto work = [&] {
+  cages::runOnWorkers([&] {
     for (std::size_t k = next++; k < order.size(); k = next++) {
       const std::size_t i = order[k];
-      try {
-        results[i] = timed(jobs[i]);
-      } catch (...) {
-        failures[i] = std::current_exception();
-      }
+      results[i] = timed(jobs[i]);
     }
-  };
-  const unsigned workers = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> threads;
-  for (unsigned w = 0; w < workers; ++w) threads.emplace_back(work);
-  for (std::thread& t : threads) t.join();
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
+  });
   return results;
 }
 

@@ -1,5 +1,6 @@
 // The program's door into the cage builder: a cage built from its face spiral, and a
-// cage's Hückel shell, behind an interface that throws nothing and shows no Eigen.
+// cage's Hückel shell, behind an interface that shows no Eigen. What goes wrong inside
+// comes back as a value; only memory running out is thrown (std::bad_alloc), as anywhere.
 #ifndef ENDOHEDRAL_CAGES_CAGE_BUILD_H
 #define ENDOHEDRAL_CAGES_CAGE_BUILD_H
 

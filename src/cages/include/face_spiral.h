@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace cages {
@@ -27,6 +28,13 @@ bool operator==(const FaceSpiral& a, const FaceSpiral& b);
 bool operator<(const FaceSpiral& a, const FaceSpiral& b);  // by atoms, then pentagons
 
 inline int faceCount(int atoms) { return atoms / 2 + 2; }
+
+// The positions as text, `separator` between: "1,7,9,11,13,15,18,20,22,24,26,32".
+std::string pentagonText(const Pentagons& pentagons, char separator = ',');
+
+// Reads the text pentagonText writes with commas: twelve whole numbers of at most a
+// million, a comma between each two and nothing after. False for anything else.
+bool readPentagons(const char* text, Pentagons& pentagons);
 
 // A fullerene of `atoms` atoms exists for every even number from 20 on, except 22.
 bool fullereneExists(int atoms);

@@ -1,0 +1,41 @@
+// The grammar of a CAGE or GUEST, tried in the order that keeps every reading apart.
+#include "request.h"
+
+#include <cstring>
+
+const char* roleName(Role role) { return role == Role::kCage ? "CAGE" : "GUEST"; }
+
+void nameArgument(const Request& request, Message& message) {
+  Message said = message;
+  setMessage(message, "%s '%s': %s", roleName(request.role), request.text.c_str(), said.text);
+}
+
+bool readRequest(const char* text, Role role, Request& request, Message& message) {
+  request = Request{role, text, AtomFile{}};
+  SingleAtom atom;
+  if (role == Role::kGuest && standardAtomSymbol(text, std::strlen(text), atom.symbol)) {
+    request.source = atom;
+    return true;
+  }
+  if (const CageEntry* shipped = findCageByLabel(text)) {
+    request.source = ShippedCage{shipped};
+    return true;
+  }
+  char labels[kMessageSize / 2];
+  if (cagesOfSize(text, labels, sizeof labels) > 1) {
+    setMessage(message, "%s '%s' names several cages: %s", roleName(role), text, labels);
+    return false;
+  }
+  IsomerLabel label;
+  switch (readIsomerLabel(text, label, message)) {
+    case LabelReading::kLabel:
+      request.source = IsomerByLabel{label};
+      return true;
+    case LabelReading::kWrong:
+      nameArgument(request, message);
+      return false;
+    case LabelReading::kNotALabel:
+      return true;
+  }
+  return true;
+}
