@@ -1,5 +1,6 @@
 // The program's entry: the menu without arguments, the command line with them.
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 #include "command.h"
@@ -24,15 +25,18 @@ int run(int argc, char** argv) {
 }  // namespace
 
 // Every layer returns what went wrong, except memory running out, which any allocation
-// may meet: it is reported here, once. No new file is open when it can happen, as every
-// file's text is made whole in memory before the file is created.
+// may meet, and a broken promise of the code itself: both are reported here, once. No new
+// file is open when either can happen, as every file's text is made whole in memory
+// before the file is created.
 int main(int argc, char** argv) {
+  Message message;
   try {
     return run(argc, argv);
   } catch (const std::bad_alloc&) {
-    Message message;
     setMessage(message, "out of memory");
-    report(message);
-    return EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    setMessage(message, "internal error: %s", failure.what());
   }
+  report(message);
+  return EXIT_FAILURE;
 }

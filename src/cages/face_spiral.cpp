@@ -5,6 +5,14 @@
 
 namespace cages {
 
+FaceSpiral spiralOfSizes(const std::uint8_t* sizes, int faces) {
+  FaceSpiral spiral{2 * faces - 4, {}};
+  int pentagon = 0;
+  for (int f = 0; f < faces && pentagon < 12; ++f)
+    if (sizes[f] == 5) spiral.pentagons[pentagon++] = f + 1;
+  return spiral;
+}
+
 std::string pentagonText(const Pentagons& pentagons, char separator) {
   std::string text;
   for (int p : pentagons) {
@@ -256,10 +264,7 @@ bool analyse(const Dual& dual, SpiralAnalysis& analysis) {
         best = sizes;
       }
   if (best.empty()) return false;
-  analysis.canonical.atoms = 2 * faces - 4;
-  int pentagon = 0;
-  for (int i = 0; i < faces && pentagon < 12; ++i)
-    if (best[i] == 5) analysis.canonical.pentagons[pentagon++] = i + 1;
+  analysis.canonical = spiralOfSizes(best.data(), faces);
   return isCanonical(dual, best.data(), &analysis.automorphisms);
 }
 

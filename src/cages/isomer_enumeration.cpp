@@ -234,11 +234,8 @@ private:
     WindUpFailure failure;
     if (!winder_.windUp(sizes_.data(), faces_, dual_, failure, false)) return false;
     if (!isCanonical(dual_, sizes_.data(), &automorphisms_)) return true;
-    FaceSpiral spiral{atoms_, {}};
-    int pentagon = 0;
-    for (int f = 0; f < faces_; ++f)
-      if (sizes_[f] == 5) spiral.pentagons[pentagon++] = f + 1;
-    found_->push_back({spiral, pointGroupOf(dual_, automorphisms_), pentagonPairs(dual_)});
+    found_->push_back({spiralOfSizes(sizes_.data(), faces_), pointGroupOf(dual_, automorphisms_),
+                       pentagonPairs(dual_)});
     return true;
   }
 

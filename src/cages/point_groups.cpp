@@ -1,15 +1,62 @@
-// Point groups by name, and a graph's group from its symmetries.
+// Point groups by name and by their elements, and a graph's group from its symmetries.
 #include "point_groups.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace cages {
 
 namespace {
 
-const char* const kNames[kPointGroupCount] = {
-    "C1", "Cs",  "Ci",  "C2",  "C3",  "S4",  "S6",  "C2h", "C3h", "C2v", "C3v", "D2", "D3", "D5",
-    "D6", "D2h", "D3h", "D5h", "D6h", "D2d", "D3d", "D5d", "D6d", "T",   "Td",  "Th", "I",  "Ih"};
+struct GroupRow {
+  PointGroup group;
+  const char* name;
+  ElementCount count;  // order, rotations, highest rotation, reflections, inversion
+};
+
+constexpr GroupRow kGroups[kPointGroupCount] = {
+    {PointGroup::C1,  "C1",  {1, 1, 1, 0, false}   },
+    {PointGroup::Cs,  "Cs",  {2, 1, 1, 1, false}   },
+    {PointGroup::Ci,  "Ci",  {2, 1, 1, 0, true}    },
+    {PointGroup::C2,  "C2",  {2, 2, 2, 0, false}   },
+    {PointGroup::C3,  "C3",  {3, 3, 3, 0, false}   },
+    {PointGroup::S4,  "S4",  {4, 2, 2, 0, false}   },
+    {PointGroup::S6,  "S6",  {6, 3, 3, 0, true}    },
+    {PointGroup::C2h, "C2h", {4, 2, 2, 1, true}    },
+    {PointGroup::C3h, "C3h", {6, 3, 3, 1, false}   },
+    {PointGroup::C2v, "C2v", {4, 2, 2, 2, false}   },
+    {PointGroup::C3v, "C3v", {6, 3, 3, 3, false}   },
+    {PointGroup::D2,  "D2",  {4, 4, 2, 0, false}   },
+    {PointGroup::D3,  "D3",  {6, 6, 3, 0, false}   },
+    {PointGroup::D5,  "D5",  {10, 10, 5, 0, false} },
+    {PointGroup::D6,  "D6",  {12, 12, 6, 0, false} },
+    {PointGroup::D2h, "D2h", {8, 4, 2, 3, true}    },
+    {PointGroup::D3h, "D3h", {12, 6, 3, 4, false}  },
+    {PointGroup::D5h, "D5h", {20, 10, 5, 6, false} },
+    {PointGroup::D6h, "D6h", {24, 12, 6, 7, true}  },
+    {PointGroup::D2d, "D2d", {8, 4, 2, 2, false}   },
+    {PointGroup::D3d, "D3d", {12, 6, 3, 3, true}   },
+    {PointGroup::D5d, "D5d", {20, 10, 5, 5, true}  },
+    {PointGroup::D6d, "D6d", {24, 12, 6, 6, false} },
+    {PointGroup::T,   "T",   {12, 12, 3, 0, false} },
+    {PointGroup::Td,  "Td",  {24, 12, 3, 6, false} },
+    {PointGroup::Th,  "Th",  {24, 12, 3, 3, true}  },
+    {PointGroup::I,   "I",   {60, 60, 5, 0, false} },
+    {PointGroup::Ih,  "Ih",  {120, 60, 5, 15, true}},
+};
+
+constexpr bool rowsInNumberOrder() {
+  for (int g = 0; g < kPointGroupCount; ++g)
+    if (static_cast<int>(kGroups[g].group) != g) return false;
+  return true;
+}
+static_assert(rowsInNumberOrder(), "a group's row is found by its number");
+
+bool operator==(const ElementCount& a, const ElementCount& b) {
+  return a.order == b.order && a.rotations == b.rotations &&
+         a.highestRotation == b.highestRotation && a.reflections == b.reflections &&
+         a.inversion == b.inversion;
+}
 
 int orderOf(const std::vector<int>& image) {
   const int faces = static_cast<int>(image.size());
@@ -35,64 +82,46 @@ bool isReflection(const Dual& dual, const Automorphism& a) {
 
 }  // namespace
 
-const char* groupName(PointGroup group) { return kNames[static_cast<int>(group)]; }
+const char* groupName(PointGroup group) { return kGroups[static_cast<int>(group)].name; }
 
 bool groupNamed(const char* name, int length, PointGroup& group) {
-  for (int g = 0; g < kPointGroupCount; ++g)
-    if (static_cast<int>(std::strlen(kNames[g])) == length &&
-        std::memcmp(kNames[g], name, static_cast<std::size_t>(length)) == 0) {
-      group = static_cast<PointGroup>(g);
+  for (const GroupRow& row : kGroups)
+    if (static_cast<int>(std::strlen(row.name)) == length &&
+        std::memcmp(row.name, name, static_cast<std::size_t>(length)) == 0) {
+      group = row.group;
+      return true;
+    }
+  return false;
+}
+
+bool groupCounted(const ElementCount& count, PointGroup& group) {
+  for (const GroupRow& row : kGroups)
+    if (row.count == count) {
+      group = row.group;
       return true;
     }
   return false;
 }
 
 PointGroup pointGroupOf(const Dual& dual, const std::vector<Automorphism>& automorphisms) {
-  const int order = static_cast<int>(automorphisms.size());
-  bool mirrors = false;
-  int reflections = 0, highestOrder = 1;
-  bool hasInversion = false;
+  ElementCount count;
   for (const Automorphism& a : automorphisms) {
+    ++count.order;
     const int elementOrder = orderOf(a.image);
-    if (elementOrder > highestOrder) highestOrder = elementOrder;
-    if (a.proper) continue;
-    mirrors = true;
-    if (elementOrder != 2) continue;
-    if (isReflection(dual, a))
-      ++reflections;
-    else
-      hasInversion = true;
+    if (a.proper) {
+      ++count.rotations;
+      if (elementOrder > count.highestRotation) count.highestRotation = elementOrder;
+    } else if (elementOrder == 2) {
+      if (isReflection(dual, a))
+        ++count.reflections;
+      else
+        count.inversion = true;
+    }
   }
-  using G = PointGroup;
-  switch (order) {
-    case 1:
-      return G::C1;
-    case 2:
-      return !mirrors ? G::C2 : reflections ? G::Cs : G::Ci;
-    case 3:
-      return G::C3;
-    case 4:
-      return !mirrors ? G::D2 : highestOrder == 4 ? G::S4 : hasInversion ? G::C2h : G::C2v;
-    case 6:
-      return !mirrors ? G::D3 : reflections == 3 ? G::C3v : reflections == 1 ? G::C3h : G::S6;
-    case 8:
-      return reflections == 3 ? G::D2h : G::D2d;
-    case 10:
-      return G::D5;
-    case 12:
-      if (!mirrors) return highestOrder == 6 ? G::D6 : G::T;
-      return reflections == 4 ? G::D3h : G::D3d;
-    case 20:
-      return reflections == 6 ? G::D5h : G::D5d;
-    case 24:
-      if (reflections == 7) return G::D6h;
-      if (reflections == 3) return G::Th;
-      return highestOrder == 12 ? G::D6d : G::Td;
-    case 60:
-      return G::I;
-    default:
-      return G::Ih;
-  }
+  PointGroup group;
+  if (!groupCounted(count, group))
+    throw std::logic_error("a fullerene graph's symmetries form no fullerene point group");
+  return group;
 }
 
 }  // namespace cages

@@ -52,11 +52,9 @@ Dual dualOf(const Cage& cage) {
 std::optional<Spiral> spiralFrom(const Dual& dual, int first, int second, int sense) {
   std::vector<int> order;
   if (!unwind(dual, first, second, sense, order)) return std::nullopt;
-  Spiral spiral{2 * dual.faces() - 4, {}};
-  int pentagon = 0;
-  for (int k = 0; k < dual.faces() && pentagon < 12; ++k)
-    if (dual.sides[order[k]] == 5) spiral.pentagons[pentagon++] = k + 1;
-  return spiral;
+  std::vector<std::uint8_t> sizes;
+  for (int face : order) sizes.push_back(dual.sides[face]);
+  return spiralOfSizes(sizes.data(), dual.faces());
 }
 
 Spiral canonicalSpiral(const Dual& dual) {

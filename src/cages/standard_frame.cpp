@@ -109,8 +109,6 @@ Vec3 axisOf(const Mat3& m) {
   return solver.eigenvectors().col(2);
 }
 
-bool isParallel(const Vec3& a, const Vec3& b) { return std::abs(a.dot(b)) > 1.0 - parallel; }
-
 // The axis of the element of highest order, a rotation before a rotation-reflection.
 std::optional<Vec3> principalAxis(const std::vector<Mat3>& ops) {
   std::optional<Vec3> axis;
@@ -144,13 +142,6 @@ std::vector<Vec3> perpendicularTo(const std::vector<Vec3>& axes, const Vec3& z) 
   for (const Vec3& a : axes)
     if (std::abs(a.dot(z)) < parallel) result.push_back(a);
   return result;
-}
-
-PointGroup named(const std::string& symbol) {
-  PointGroup group;
-  if (!groupNamed(symbol.data(), static_cast<int>(symbol.size()), group))
-    throw std::runtime_error("no fullerene has the point group " + symbol);
-  return group;
 }
 
 double extent(const std::vector<Vec3>& atoms, const Vec3& direction) {
@@ -308,28 +299,21 @@ Axes frameAxes(PointGroup group, const std::vector<Mat3>& ops, const Cage& cage)
 }  // namespace
 
 PointGroup classify(const std::vector<Mat3>& ops) {
-  const int rotations = static_cast<int>(std::count_if(ops.begin(), ops.end(), proper));
-  const bool improper = rotations < static_cast<int>(ops.size());
-  const bool inversion = std::any_of(ops.begin(), ops.end(), isInversion);
-  int n = 1;
-  for (const Mat3& m : ops)
-    if (proper(m)) n = std::max(n, elementOrder(m));
-  const std::optional<Vec3> principal = principalAxis(ops);
-  const std::vector<Vec3> mirrors = mirrorNormals(ops);
-  const bool horizontalMirror =
-      principal && std::any_of(mirrors.begin(), mirrors.end(),
-                               [&](const Vec3& normal) { return isParallel(normal, *principal); });
-  const std::string order = std::to_string(n);
-  if (rotations == 60) return improper ? PointGroup::Ih : PointGroup::I;
-  if (rotations == 12 && n == 3) return named(inversion ? "Th" : improper ? "Td" : "T");
-  if (rotations == 2 * n && n >= 2)
-    return named("D" + order + (!improper ? "" : horizontalMirror ? "h" : "d"));
-  if (rotations != n) throw std::runtime_error("the symmetry operations form no point group");
-  if (n == 1) return named(!improper ? "C1" : inversion ? "Ci" : "Cs");
-  if (!improper) return named("C" + order);
-  if (horizontalMirror) return named("C" + order + "h");
-  if (!mirrors.empty()) return named("C" + order + "v");
-  return named("S" + std::to_string(2 * n));
+  ElementCount count;
+  count.order = static_cast<int>(ops.size());
+  for (const Mat3& m : ops) {
+    if (proper(m)) {
+      ++count.rotations;
+      count.highestRotation = std::max(count.highestRotation, elementOrder(m));
+    } else if (isInversion(m)) {
+      count.inversion = true;
+    }
+  }
+  count.reflections = static_cast<int>(mirrorNormals(ops).size());
+  PointGroup group;
+  if (!groupCounted(count, group))
+    throw std::runtime_error("the symmetry operations form no point group");
+  return group;
 }
 
 std::vector<std::vector<int>> automorphisms(const Cage& cage) {

@@ -208,7 +208,7 @@ cages::Isomer findIsomer(int atoms, bool isolatedPentagons, long number, Progres
   IsomerIndex index;
   char path[kPathSize];
   const long published = cages::publishedCount(atoms, isolatedPentagons);
-  const bool whole = published < 0 || published <= kLargestWholeSearch;
+  const bool whole = published < 0 || published <= cages::kLargestWholeSearch;
   if (whole || (indexPath(atoms, isolatedPentagons, path) &&
                 readIndexFile(path, atoms, isolatedPentagons, index))) {
     if (index.count() == 0) loadIsomerIndex(atoms, isolatedPentagons, progress, index);

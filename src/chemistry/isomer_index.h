@@ -12,6 +12,7 @@
 #include "file_io.h"
 #include "isomer_enumeration.h"
 #include "progress.h"
+#include "size_limits.h"
 
 struct IsomerIndex {
   int atoms = 0;
@@ -26,11 +27,6 @@ struct IsomerIndex {
 // cache or made and kept there, telling `progress` how far the search has come. A cache
 // that cannot be written costs only the time.
 void loadIsomerIndex(int atoms, bool isolatedPentagons, Progress& progress, IsomerIndex& index);
-
-// A size's isomers are searched whole, and the index kept, when there are at most this
-// many (C90 has 99918 and takes about a minute); of a larger size, a number is found by a
-// search that stops at it, unless an index is kept already.
-constexpr long kLargestWholeSearch = 100000;
 
 // Isomer `number` (from 1, at most the size's count) of C_atoms in spiral order: from the
 // kept index, or searched as loadIsomerIndex does (then kept), or, for a size of more than

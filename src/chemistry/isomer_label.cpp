@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "isomer_enumeration.h"
+#include "size_limits.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ bool readWhole(const char*& text, long largest, long& value) {
   return text != start;
 }
 
-// "C<N>" at text, moving past it.
-bool readSize(const char*& text, long& atoms) {
-  if (*text != 'C' && *text != 'c') return false;
-  ++text;
-  return readWhole(text, 1000000, atoms);
-}
-
 // The size's own checks: a fullerene has it, and numbering or building it is possible.
 bool checkSize(const IsomerLabel& label, Message& message) {
   if (!cages::fullereneExists(label.atoms)) {
@@ -36,8 +30,9 @@ bool checkSize(const IsomerLabel& label, Message& message) {
                label.atoms);
     return false;
   }
-  if (label.form == LabelForm::kSpiral && label.atoms > kLargestSpiralCage) {
-    setMessage(message, "cages built from a spiral have at most %d atoms", kLargestSpiralCage);
+  if (label.form == LabelForm::kSpiral && label.atoms > cages::kLargestSpiralCage) {
+    setMessage(message, "cages built from a spiral have at most %d atoms",
+               cages::kLargestSpiralCage);
     return false;
   }
   if (label.form != LabelForm::kSpiral && label.atoms > cages::kLargestNumbered) {
@@ -81,11 +76,17 @@ bool groupAt(const char* text, int length, cages::PointGroup& group, bool& nearl
 
 }  // namespace
 
+bool readCageSize(const char*& text, long& atoms) {
+  if (*text != 'C' && *text != 'c') return false;
+  ++text;
+  return readWhole(text, 1000000, atoms);
+}
+
 LabelReading readIsomerLabel(const char* text, IsomerLabel& label, Message& message) {
   label = IsomerLabel{};
   const char* at = text;
   long atoms = 0;
-  const bool sized = readSize(at, atoms);
+  const bool sized = readCageSize(at, atoms);
   const char* number = at + 1;  // after the '-' of C<N>-<k>
   if (sized && *at == '-' && readWhole(number, kLargestNumber, label.number) && *number == '\0') {
     label.form = LabelForm::kNumber;
@@ -112,7 +113,7 @@ LabelReading readIsomerLabel(const char* text, IsomerLabel& label, Message& mess
     } else {
       label.form = LabelForm::kGroup;
     }
-    if (*at++ != '-' || !readSize(at, atoms) || *at != '\0') return LabelReading::kNotALabel;
+    if (*at++ != '-' || !readCageSize(at, atoms) || *at != '\0') return LabelReading::kNotALabel;
     bool nearly;
     if (!groupAt(text, static_cast<int>(end - text), label.group, nearly)) {
       if (!nearly) return LabelReading::kNotALabel;

@@ -24,15 +24,15 @@ struct IsomerLabel {
   cages::Pentagons pentagons{};                     // kSpiral, as written
 };
 
-// The largest cage built from a spiral: its relaxation takes seconds, and time and
-// memory grow with the cube and the square of the atoms.
-constexpr int kLargestSpiralCage = 3000;
-
 enum class LabelReading {
   kNotALabel,  // not one of the forms: a shipped cage's label or a file, maybe
   kLabel,
   kWrong,  // one of the forms, but naming no fullerene: message says why
 };
+
+// Reads "C<N>" (or "c<N>") at text, moving past it; false without one, or for N over a
+// million.
+bool readCageSize(const char*& text, long& atoms);
 
 // Reads text; for kWrong, message says what is wrong with it ("no fullerene has 23 atoms
 // ..."), for the caller to say of which argument.

@@ -8,7 +8,8 @@
 
 #include "face_spiral.h"
 #include "file_io.h"
-#include "isomer_enumeration.h"
+#include "isomer_label.h"
+#include "size_limits.h"
 
 namespace {
 
@@ -307,12 +308,9 @@ bool readListSize(int named, const char* const* names, Options& options, Message
   if (named == 0 && !options.isolatedPentagons) return true;
   long atoms = 0;
   const char* c = named == 1 ? names[0] : "";
-  const bool sized = *c == 'C' || *c == 'c';
-  if (sized)
-    for (++c; *c >= '0' && *c <= '9' && atoms <= cages::kLargestNumbered; ++c)
-      atoms = atoms * 10 + (*c - '0');
-  if (named != 1 || !sized || *c != '\0' || !cages::fullereneExists(static_cast<int>(atoms)) ||
-      atoms > cages::kLargestNumbered) {
+  const bool sized = readCageSize(c, atoms) && *c == '\0';
+  if (named != 1 || !sized || atoms > cages::kLargestNumbered ||
+      !cages::fullereneExists(static_cast<int>(atoms))) {
     setMessage(message,
                "--list takes nothing, or a size whose isomers it lists: C<N>, N even, from 20 to "
                "%d, not 22 (C84)",

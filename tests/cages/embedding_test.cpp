@@ -2,7 +2,7 @@
 
 #include "builders.h"
 #include "forcefield.h"
-#include "shipped.h"
+#include "shipped_recipes.h"
 #include "standard_frame.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "forcefield.h"
 #include "builders.h"
-#include "shipped.h"
+#include "shipped_recipes.h"
 #include "symmetry.h"
 
 #include <gtest/gtest.h>

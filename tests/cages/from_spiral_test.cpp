@@ -4,7 +4,7 @@
 #include "bondorder.h"
 #include "cage_geometry.h"
 #include "carbon.h"
-#include "shipped.h"
+#include "shipped_recipes.h"
 #include "standard_frame.h"
 #include "symmetry.h"
 

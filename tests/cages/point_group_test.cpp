@@ -3,7 +3,7 @@
 #include "builders.h"
 #include "cage_geometry.h"
 #include "relax.h"
-#include "shipped.h"
+#include "shipped_recipes.h"
 #include "standard_frame.h"
 #include "symmetry.h"
 

@@ -2,7 +2,7 @@
 
 #include "builders.h"
 #include "cage_geometry.h"
-#include "shipped.h"
+#include "shipped_recipes.h"
 
 #include <gtest/gtest.h>
 

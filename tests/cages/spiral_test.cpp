@@ -2,7 +2,7 @@
 
 #include "spiral.h"
 #include "builders.h"
-#include "shipped.h"
+#include "shipped_recipes.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "gallery.h"
 #include "output.h"
 #include "relax.h"
-#include "shipped.h"
+#include "shipped_recipes.h"
 #include "spiral.h"
 #include "workers.h"
 

@@ -29,6 +29,9 @@ bool operator<(const FaceSpiral& a, const FaceSpiral& b);  // by atoms, then pen
 
 inline int faceCount(int atoms) { return atoms / 2 + 2; }
 
+// The spiral of a strip given as its face sizes (5 or 6) in strip order.
+FaceSpiral spiralOfSizes(const std::uint8_t* sizes, int faces);
+
 // The positions as text, `separator` between: "1,7,9,11,13,15,18,20,22,24,26,32".
 std::string pentagonText(const Pentagons& pentagons, char separator = ',');
 

@@ -34,10 +34,6 @@ protected:
 // pentagons has found the published count (isomer_counts.h), it leaves them out.
 inline constexpr int kFirstHexagonStart = 100;
 
-// The largest size whose isomers all have a face spiral: from 380 atoms on, some have none
-// (Manolopoulos and Fowler, Chem. Phys. Lett. 204, 1 (1993)) and numbering by spiral fails.
-inline constexpr int kLargestNumbered = 378;
-
 // Visits the isomers of C_atoms (only those with isolated pentagons if `isolatedPentagons`)
 // in spiral order. False if the visitor stopped it before the last one.
 bool enumerateIsomers(int atoms, bool isolatedPentagons, IsomerVisitor& visitor);

@@ -1,7 +1,7 @@
-// The cages the generator writes: every row of the shipped cage table
+// The recipes of the shipped cages, which the generator writes: every row of the cage table
 // (shipped_cages.def), the menu's first, each with the recipe it is built by.
-#ifndef ENDOHEDRAL_CAGEGEN_SHIPPED_H
-#define ENDOHEDRAL_CAGEGEN_SHIPPED_H
+#ifndef ENDOHEDRAL_CAGES_SHIPPED_RECIPES_H
+#define ENDOHEDRAL_CAGES_SHIPPED_RECIPES_H
 
 #include "cage.h"
 #include "from_spiral.h"

@@ -1,5 +1,5 @@
 // The shipped cage table's rows as the generator builds them.
-#include "shipped.h"
+#include "shipped_recipes.h"
 
 #include "builders.h"
 
