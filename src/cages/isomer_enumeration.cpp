@@ -73,8 +73,7 @@ struct Prefix {
 class Search {
 public:
   Search(int atoms, bool isolatedPentagons, const std::atomic<bool>& cancelled)
-      : atoms_(atoms),
-        faces_(faceCount(atoms)),
+      : faces_(faceCount(atoms)),
         isolated_(isolatedPentagons),
         cancelled_(cancelled),
         sizes_(faces_),
@@ -239,7 +238,7 @@ private:
     return true;
   }
 
-  const int atoms_, faces_;
+  const int faces_;
   const bool isolated_;
   const std::atomic<bool>& cancelled_;
   std::vector<std::uint8_t> sizes_;
