@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "shipped_workspace.h"
 #include "workspace.h"
 
@@ -283,6 +289,57 @@ TEST(IsomerIndexFile, ADamagedIndexIsMadeAnew) {
 }
 
 #if !defined(_WIN32)
+// What the cache folder holds under an index's name and is no index of the program's is
+// passed over unread, without waiting: a FIFO that no one writes, a folder, a device, a
+// sparse file larger than any index of the size.
+TEST(IsomerIndexFile, WhatIsNoRegularIndexFileIsPassedOver) {
+  Workspace workspace;
+  const fs::path folder = workspace.cacheFolder() / "endohedral";
+  fs::create_directories(folder);
+  ASSERT_EQ(mkfifo((folder / "C50-all.isomers").c_str(), 0600), 0);
+  fs::create_directory(folder / "C52-all.isomers");
+  fs::create_symlink("/dev/zero", folder / "C54-all.isomers");
+  {
+    std::ofstream sparse(folder / "C56-all.isomers", std::ios::binary);
+  }
+  fs::resize_file(folder / "C56-all.isomers", std::uintmax_t{8} << 30);
+  for (const char* size : {"C50", "C52", "C54", "C56"}) {
+    const RunResult result = workspace.run("", {"--list", size});
+    EXPECT_EQ(result.exitStatus, 0) << size << ": " << result.standardError;
+    EXPECT_GT(linesOf(result.standardOutput).size(), 10u) << size;
+  }
+  // The FIFO, the link and the sparse file are replaced by the index; a folder stays.
+  EXPECT_TRUE(fs::is_regular_file(folder / "C50-all.isomers"));
+  EXPECT_TRUE(fs::is_directory(folder / "C52-all.isomers"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "C54-all.isomers")));
+  EXPECT_LT(fs::file_size(folder / "C56-all.isomers"), 100000u);
+}
+
+// The temporary files of a killed program are removed by the next that keeps an index
+// there: only the program's own names, only of a process that is gone.
+TEST(IsomerIndexFile, LeftoversOfKilledProgramsAreRemoved) {
+  Workspace workspace;
+  const fs::path folder = workspace.cacheFolder() / "endohedral";
+  fs::create_directories(folder);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string ofGone = ".C50-all.isomers." + std::to_string(gone) + ".0";
+  const std::string ofRunning = ".C50-all.isomers." + std::to_string(getpid()) + ".0";
+  for (const std::string& name : {ofGone, ofRunning, std::string(".C50-all.isomers.x.0"),
+                                  std::string(".C52-all.isomers.") + std::to_string(gone) + ".0",
+                                  std::string("notes.txt")})
+    writeAll(folder / name, "partial");
+  ASSERT_EQ(workspace.run("", {"--list", "C50"}).exitStatus, 0);
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"C50-all.isomers", ofRunning, ".C50-all.isomers.x.0",
+                                          ".C52-all.isomers." + std::to_string(gone) + ".0",
+                                          "notes.txt"}));
+}
+
 // Two programs that make the same index at once leave a good one, and no stray files.
 TEST(IsomerIndexFile, TwoProgramsMakingOneIndexLeaveAGoodOne) {
   Workspace workspace;

@@ -82,6 +82,15 @@ TEST(CommandLine, DashIsStandardOutputForOutputAndStandardInputForANameOnce) {
   EXPECT_EQ(orEmpty(guestFromInput.options.guest), "-");
 }
 
+// An axis is a direction: its components may be of any size a double holds.
+TEST(CommandLine, AxesOfAnySizeAreTaken) {
+  const Parsed parsed =
+      parse({"--rotate", "1e-200,0,0,90", "--rotate", "1e150,0,0,30", "C240", "C60"});
+  ASSERT_TRUE(parsed.ok) << parsed.message.text;
+  EXPECT_EQ(parsed.options.turns[0].axis.x, 1e-200);
+  EXPECT_EQ(parsed.options.turns[1].axis.x, 1e150);
+}
+
 TEST(CommandLine, TurnsOfTheGuestInTheOrderGiven) {
   const Parsed parsed = parse({"--align", "--rotate", "z,30", "C80", "Sc3N.xyz",
                                "--rotate=1,1,0,-45", "--orientations", "0012"});
@@ -197,6 +206,23 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"RotateAboutNothing",
                   {"--rotate", "0,0,0,90", "C80", "Sc3N.xyz"},
                   "--rotate '0,0,0,90'" + kExpectedTurn},
+        WrongCase{"CoordinateBeyondTheRange",
+                  {"--at", "99999999,0,0", "C60", "He"},
+                  "--at '99999999,0,0': 99999999 lies beyond 1e+06 Angstrom, the largest allowed"},
+        WrongCase{"CoordinateThatUnderflows",
+                  {"--at", "1e-400,0,0", "C60", "He"},
+                  "--at '1e-400,0,0': 1e-400 is too near 0 to be held as a number (below "
+                  "2.2e-308): write 0"},
+        WrongCase{"AxisThatUnderflows",
+                  {"--rotate", "0,1e-400,1,30", "C80", "Sc3N.xyz"},
+                  "--rotate '0,1e-400,1,30': 1e-400 is too near 0 to be held as a number (below "
+                  "2.2e-308): write 0"},
+        WrongCase{"AxisThatOverflows",
+                  {"--rotate", "1e400,0,0,30", "C80", "Sc3N.xyz"},
+                  "--rotate '1e400,0,0,30': 1e400 lies beyond 1.79769e+308, the largest allowed"},
+        WrongCase{"AngleBeyondTheRange",
+                  {"--rotate", "x,1e7", "C80", "Sc3N.xyz"},
+                  "--rotate 'x,1e7': 1e7 lies beyond 1e+06 degrees, the largest allowed"},
         WrongCase{"RotateAboutAWord",
                   {"--rotate", "w,90", "C80", "Sc3N.xyz"},
                   "--rotate 'w,90'" + kExpectedTurn},

@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Table, KnownTurns,
                              TurnCase{"EighthAboutZ", {0, 0, 1}, 45, {1, 0, 0}, {kHalf, kHalf, 0}},
                              TurnCase{"FullTurn", {1, 2, 3}, 360, {1, -2, 0.5}, {1, -2, 0.5}},
                              TurnCase{"OnTheAxis", {1, 1, 0}, 45, {2, 2, 0}, {2, 2, 0}},
-                             TurnCase{"ManyTurns", {0, 0, 1}, 3690, {1, 0, 0}, {0, 1, 0}}),
+                             TurnCase{"ManyTurns", {0, 0, 1}, 3690, {1, 0, 0}, {0, 1, 0}},
+                             // Axes whose squares underflow or overflow a double.
+                             TurnCase{"TinyAxis", {1e-200, 0, 0}, 90, {0, 1, 0}, {0, 0, 1}},
+                             TurnCase{"HugeAxis", {0, 1e200, 1e200}, 180, {0, 1, 0}, {0, 0, 1}},
+                             TurnCase{"TinyHalfTurn", {0, 0, 1e-300}, 180, {1, 2, 3}, {-1, -2, 3}}),
                          CaseName());
 
 TEST(Rotation, ComposeAppliesTheFirstThenTheSecond) {

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "case_name.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -144,10 +150,62 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Utf16BigEndian", std::string("\xFE\xFF\0C", 4),
                     "cage.xyz: saved as UTF-16 (Unicode) text, which cannot be read; save it as "
                     "ANSI or UTF-8"},
+        RefusalCase{"CoordinateBeyondTheRange", "C 0 0 1.5e6\n",
+                    "cage.xyz:1: '1.5e6' lies beyond 1e+06 Angstrom, the largest allowed"},
+        RefusalCase{"CoordinateThatUnderflows", "C 0 0 0\nC 1e-320 0 0\n",
+                    "cage.xyz:2: '1e-320' is too near 0 to be held as a number (below "
+                    "2.2e-308): write 0"},
+        RefusalCase{"CountBeyondTheMost", "100001\ntitle\n",
+                    "cage.xyz:1: the atom count is 100001, more than the 100000 atoms a "
+                    "structure may have"},
+        RefusalCase{"BlockBeyondTheMost", [] {
+                      std::string block;
+                      for (int i = 0; i <= 100000; ++i) block += "C 0 0 0\n";
+                      return block;
+                    }(),
+                    "cage.xyz:100001: more than the 100000 atoms a structure may have"},
+        RefusalCase{"LineWithoutEnd", std::string(70000, '0'),
+                    "cage.xyz:1: a line of more than 65536 bytes"},
         RefusalCase{"LongLineCut", "C " + std::string(100, '1') + " 0 0\n",
                     "cage.xyz:1: '111111111111111111111111111111111111111111111111111111111111...' "
                     "is not a coordinate in Angstrom"}),
     CaseName());
+
+#if !defined(_WIN32)
+// A file read as it arrives: in pieces that split the byte-order mark and the lines, and a
+// wrong first line refused while the writer has more to send.
+TEST(ReadAtomFile, TakesTextAsItArrives) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::thread writer([&] {
+    for (const char* piece : {"\xEF", "\xBB\xBF" "2\nti", "tle\nC 0 0 ", "0\nHe 1 1 1\n"}) {
+      ASSERT_EQ(write(ends[1], piece, std::strlen(piece)),
+                static_cast<ssize_t>(std::strlen(piece)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    close(ends[1]);
+  });
+  Atoms atoms;
+  Message message;
+  EXPECT_TRUE(readAtomFile(ends[0], "pipe", atoms, message)) << message.text;
+  writer.join();
+  close(ends[0]);
+  ASSERT_EQ(atoms.size(), 2u);
+  EXPECT_STREQ(atoms[1].symbol, "He");
+}
+
+TEST(ReadAtomFile, RefusesAWrongLineBeforeReadingOn) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "y\ny\n", 4), 4);  // and the pipe stays open, as `yes` keeps it
+  Atoms atoms;
+  Message message;
+  EXPECT_FALSE(readAtomFile(ends[0], "stdin", atoms, message));
+  EXPECT_STREQ(message.text, "stdin:1: expected 'Symbol x y z', found 'y'");
+  close(ends[1]);
+  close(ends[0]);
+}
+#endif
 
 TEST(WriteAtoms, StandardXyzHasTheCountTheTitleAndLfLineEnds) {
   Read read;

@@ -78,9 +78,19 @@ bool indexPath(int atoms, bool isolatedPentagons, char (&path)[kPathSize]) {
   return added > 0 && static_cast<std::size_t>(added) < sizeof path - length;
 }
 
+// The largest index file of the size: its exact size where the count is published.
+unsigned long long largestIndexFile(int atoms, bool isolatedPentagons) {
+  const long published = cages::publishedCount(atoms, isolatedPentagons);
+  const unsigned long long records =
+      published >= 0 ? static_cast<unsigned long long>(published) : cages::kMostIndexedIsomers;
+  return kHeaderSize + records * kRecordSize + kTrailerSize;
+}
+
+// Reads the kept index; a FIFO, a device, a folder or a file larger than any index of the
+// size is passed over unread, to be replaced.
 bool readIndexFile(const char* path, int atoms, bool isolatedPentagons, IsomerIndex& index) {
   int file;
-  if (!openForReading(path, file)) return false;
+  if (!openRegularFile(path, largestIndexFile(atoms, isolatedPentagons), file)) return false;
   Bytes bytes;
   const bool read = readRestOfFile(file, bytes);
   closeFile(file);
@@ -90,6 +100,7 @@ bool readIndexFile(const char* path, int atoms, bool isolatedPentagons, IsomerIn
 // Replaces the file at path with the index, whole or not at all; a failure is only lost time.
 void keepIndexFile(const char* path, const IsomerIndex& index) {
   const Bytes bytes = encodeIsomerIndex(index);
+  removeLeftoverNewFiles(path);
   NewFile file;
   if (!createNewFile(path, file)) return;
   if (!writeBlock(file.descriptor, bytes.data(), bytes.size())) {

@@ -15,15 +15,9 @@ namespace {
 
 // Reads the atoms of the open file, named path in messages, and closes it.
 bool readAtomsAndClose(int file, const char* path, Atoms& atoms, Message& message) {
-  Bytes bytes;
-  const bool read = readRestOfFile(file, bytes);
-  const int error = errno;
+  const bool read = readAtomFile(file, path, atoms, message);
   closeFile(file);
-  if (!read) {
-    setFileMessage(message, path, error);
-    return false;
-  }
-  return readAtoms(bytes.data(), bytes.size(), path, atoms, message);
+  return read;
 }
 
 // A file's name without its folders and its extension: "H2O" for "mols/H2O.xyz".
@@ -43,14 +37,8 @@ constexpr char kStandardInputName[] = "stdin";
 
 // Reads the atoms of standard input, which the program reads once.
 Found loadStandardInput(Atoms& atoms, Origin& origin, Message& message) {
-  Bytes bytes;
-  if (!readRestOfFile(binaryStandardInput(), bytes)) {
-    setFileMessage(message, kStandardInputName, errno);
+  if (!readAtomFile(binaryStandardInput(), kStandardInputName, atoms, message))
     return Found::kFailed;
-  }
-  if (!readAtoms(bytes.data(), bytes.size(), kStandardInputName, atoms, message)) {
-    return Found::kFailed;
-  }
   origin.name = kStandardInputName;
   origin.source = kStandardInputName;
   return Found::kYes;

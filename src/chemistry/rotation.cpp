@@ -73,8 +73,10 @@ bool firstAtomAcross(const Vector& axis, const Atoms& atoms, const Vector& centr
 Rotation identityRotation() { return rotationOf(Eigen::Matrix3d::Identity()); }
 
 Rotation rotationAbout(const Position& axis, double degrees) {
-  return rotationOf(
-      Eigen::AngleAxisd(degrees * kPi / 180.0, vectorOf(axis).normalized()).toRotationMatrix());
+  // Scaled by its largest component first, so that squaring none underflows or overflows.
+  const Vector direction = vectorOf(axis);
+  const Vector unit = (direction / direction.cwiseAbs().maxCoeff()).normalized();
+  return rotationOf(Eigen::AngleAxisd(degrees * kPi / 180.0, unit).toRotationMatrix());
 }
 
 Rotation compose(const Rotation& second, const Rotation& first) {

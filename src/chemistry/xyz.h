@@ -5,6 +5,7 @@
 #define ENDOHEDRAL_XYZ_H
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "elements.h"
@@ -26,10 +27,30 @@ using Atoms = std::vector<Atom>;
 // every distance is finite and every atom line is short.
 constexpr double kLargestCoordinate = 1e6;
 
-// Reads the length bytes at text as a coordinate: a decimal number with an
-// optional sign, point and exponent ("-1.5", ".5", "2E-3"), within
-// kLargestCoordinate. Hexadecimal numbers, infinities and NaN are refused.
+enum class NumberReading {
+  kRead,
+  kNotANumber,  // "x", "1..2", "0x1p3", "inf", or longer than any number written
+  kTooLarge,    // beyond the largest allowed
+  kTooSmall,    // not 0, but nearer 0 than a double holds in full (below 2.2e-308)
+};
+
+// Reads the length bytes at text as a decimal number with an optional sign, point
+// and exponent ("-1.5", ".5", "2E-3"), of magnitude at most `largest`. Hexadecimal
+// numbers, infinities and NaN are no numbers; a number too near 0 to be held is
+// refused, not read as 0. The one rule for every number the program reads.
+NumberReading readNumber(const char* text, std::size_t length, double largest, double& value);
+
+// What is wrong with a number that readNumber refused as too large (beyond `largest`, in
+// `unit`, which may be empty) or too small, in words that follow the number in a
+// message: "lies beyond 1e+06 Angstrom, the largest allowed".
+std::string outOfRange(NumberReading reading, double largest, const char* unit);
+
+// readNumber within kLargestCoordinate.
 bool readCoordinate(const char* text, std::size_t length, double& value);
+
+// The most atoms a cage or a guest may have: far more than any fullerene system holds, and
+// few enough that reading a file never takes more than a few megabytes.
+constexpr std::size_t kMostAtoms = 100000;
 
 // Reads the atoms of the size bytes at text: standard XYZ when the first line is
 // an atom count, else a bare block. Every atom line is an element symbol (any
@@ -40,6 +61,11 @@ bool readCoordinate(const char* text, std::size_t length, double& value);
 // message says "name:line: what was found" and the result is false.
 bool readAtoms(const unsigned char* text, std::size_t size, const char* name, Atoms& atoms,
                Message& message);
+
+// The same for the open file, read a block at a time: a wrong line is refused before the
+// rest is read, and at most kMostAtoms atoms are kept. A failed read is a message that
+// names the file.
+bool readAtomFile(int file, const char* name, Atoms& atoms, Message& message);
 
 enum class AtomFormat {
   kXyz,    // the atom count, the title, the atoms; LF line ends

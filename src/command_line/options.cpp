@@ -2,9 +2,11 @@
 // from them.
 #include "options.h"
 
+#include <cfloat>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "face_spiral.h"
 #include "file_io.h"
@@ -13,13 +15,38 @@
 
 namespace {
 
-// "X,Y,Z": three coordinates and two commas, nothing else.
-bool readPoint(const char* text, Position& point) {
-  double* coordinates[] = {&point.x, &point.y, &point.z};
-  for (int axis = 0; axis < 3; ++axis) {
-    const char* end = axis < 2 ? std::strchr(text, ',') : text + std::strlen(text);
-    if (end == nullptr ||
-        !readCoordinate(text, static_cast<std::size_t>(end - text), *coordinates[axis])) {
+// The largest angle --rotate takes, in degrees: beyond it a double's digits no longer
+// place the guest to the millionth of an Angstrom.
+constexpr double kLargestAngle = 1e6;
+
+// What a number of a list may be: at most `largest`, in `unit`.
+struct Range {
+  double largest;
+  const char* unit;
+};
+constexpr Range kCoordinate{kLargestCoordinate, "Angstrom"};
+constexpr Range kAngle{kLargestAngle, "degrees"};
+constexpr Range kAxis{DBL_MAX, ""};  // only its direction counts
+
+// A number of a comma-separated list, the first that was not read, and why.
+struct NumberFault {
+  NumberReading reading = NumberReading::kRead;
+  std::string text;
+  Range range{0.0, ""};
+};
+
+// Reads `count` numbers with commas between and nothing else, number k in ranges[k];
+// false with the fault (kNotANumber with no text for a list of another form).
+bool readNumbers(const char* text, int count, const Range* ranges, double* values,
+                 NumberFault& fault) {
+  for (int k = 0; k < count; ++k) {
+    const char* end = k < count - 1 ? std::strchr(text, ',') : text + std::strlen(text);
+    if (end == nullptr) return false;
+    const std::size_t length = static_cast<std::size_t>(end - text);
+    fault.reading = readNumber(text, length, ranges[k].largest, values[k]);
+    if (fault.reading != NumberReading::kRead) {
+      fault.text.assign(text, length);
+      fault.range = ranges[k];
       return false;
     }
     text = end + 1;
@@ -27,11 +54,26 @@ bool readPoint(const char* text, Position& point) {
   return true;
 }
 
+// Says what a list's number that is out of range is, or false for a list of a wrong form.
+bool explainOutOfRange(const char* option, const char* value, const NumberFault& fault,
+                       Message& message) {
+  if (fault.reading != NumberReading::kTooLarge && fault.reading != NumberReading::kTooSmall)
+    return false;
+  setMessage(message, "%s '%s': %s %s", option, value, fault.text.c_str(),
+             outOfRange(fault.reading, fault.range.largest, fault.range.unit).c_str());
+  return true;
+}
+
 bool applyAt(const char*, const char* value, Options& options, Message& message) {
-  if (!readPoint(value, options.at)) {
-    setMessage(message, "--at '%s': expected X,Y,Z, three numbers in Angstrom", value);
+  const Range ranges[] = {kCoordinate, kCoordinate, kCoordinate};
+  double point[3];
+  NumberFault fault;
+  if (!readNumbers(value, 3, ranges, point, fault)) {
+    if (!explainOutOfRange("--at", value, fault, message))
+      setMessage(message, "--at '%s': expected X,Y,Z, three numbers in Angstrom", value);
     return false;
   }
+  options.at = {point[0], point[1], point[2]};
   options.placed = true;
   return true;
 }
@@ -57,30 +99,18 @@ bool applyFormat(const char*, const char* value, Options& options, Message& mess
   return true;
 }
 
-// "x,30", "y,-45", "1,1,0,45": an axis, a letter or three numbers, then degrees.
-bool readTurn(const char* text, Turn& turn) {
+// "x,30", "y,-45", "1,1,0,45": an axis, a letter or three numbers of any size, not all 0,
+// then degrees.
+bool readTurn(const char* text, Turn& turn, NumberFault& fault) {
+  if ((*text == 'x' || *text == 'y' || *text == 'z') && text[1] == ',') {
+    turn.axis = {*text == 'x' ? 1.0 : 0.0, *text == 'y' ? 1.0 : 0.0, *text == 'z' ? 1.0 : 0.0};
+    return readNumbers(text + 2, 1, &kAngle, &turn.degrees, fault);
+  }
+  const Range ranges[] = {kAxis, kAxis, kAxis, kAngle};
   double numbers[4];
-  int count = 0;
-  const char* axisLetter = text;
-  const bool lettered = (*text == 'x' || *text == 'y' || *text == 'z') && text[1] == ',';
-  if (lettered) {
-    turn.axis = {*axisLetter == 'x' ? 1.0 : 0.0, *axisLetter == 'y' ? 1.0 : 0.0,
-                 *axisLetter == 'z' ? 1.0 : 0.0};
-    text += 2;
-  }
-  for (;;) {
-    const char* comma = std::strchr(text, ',');
-    const char* end = comma != nullptr ? comma : text + std::strlen(text);
-    if (count == 4 || !readCoordinate(text, static_cast<std::size_t>(end - text), numbers[count])) {
-      return false;
-    }
-    ++count;
-    if (comma == nullptr) break;
-    text = comma + 1;
-  }
-  if (lettered ? count != 1 : count != 4) return false;
-  if (!lettered) turn.axis = {numbers[0], numbers[1], numbers[2]};
-  turn.degrees = numbers[count - 1];
+  if (!readNumbers(text, 4, ranges, numbers, fault)) return false;
+  turn.axis = {numbers[0], numbers[1], numbers[2]};
+  turn.degrees = numbers[3];
   return turn.axis.x != 0.0 || turn.axis.y != 0.0 || turn.axis.z != 0.0;
 }
 
@@ -89,10 +119,13 @@ bool applyRotate(const char*, const char* value, Options& options, Message& mess
     setMessage(message, "--rotate: at most %d turns", kMostTurns);
     return false;
   }
-  if (!readTurn(value, options.turns[options.turnCount])) {
-    setMessage(message,
-               "--rotate '%s': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the angle",
-               value);
+  NumberFault fault;
+  if (!readTurn(value, options.turns[options.turnCount], fault)) {
+    if (!explainOutOfRange("--rotate", value, fault, message))
+      setMessage(message,
+                 "--rotate '%s': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the "
+                 "angle",
+                 value);
     return false;
   }
   ++options.turnCount;

@@ -17,6 +17,11 @@ constexpr char kStandardStream[] = "-";
 // Opens an existing file for reading, as bytes. Returns false on failure.
 bool openForReading(const char* path, int& file);
 
+// Opens the file at path for reading if it is a regular file of at most `largest`
+// bytes, without waiting on a FIFO or a device to open. Returns false for anything
+// else (errno EINVAL for what is no regular file, EFBIG for one too large).
+bool openRegularFile(const char* path, unsigned long long largest, int& file);
+
 // Reads up to size bytes into buffer. Returns how many were read, 0 at the end
 // of the file, or -1 on failure.
 std::ptrdiff_t readBlock(int file, unsigned char* buffer, std::size_t size);

@@ -2,6 +2,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "file_io.h"
@@ -9,6 +10,25 @@
 bool openForReading(const char* path, int& file) {
   file = open(path, O_RDONLY | O_CLOEXEC);
   return file >= 0;
+}
+
+bool openRegularFile(const char* path, unsigned long long largest, int& file) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer, perhaps for ever.
+  file = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) return false;
+  struct stat status;
+  int error = 0;
+  if (fstat(file, &status) != 0) {
+    error = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    error = EINVAL;
+  } else if (static_cast<unsigned long long>(status.st_size) > largest) {
+    error = EFBIG;
+  }
+  if (error == 0) return true;
+  close(file);
+  errno = error;
+  return false;
 }
 
 std::ptrdiff_t readBlock(int file, unsigned char* buffer, std::size_t size) {

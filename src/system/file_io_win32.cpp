@@ -13,6 +13,22 @@ bool openForReading(const char* path, int& file) {
   return file >= 0;
 }
 
+bool openRegularFile(const char* path, unsigned long long largest, int& file) {
+  if (!openForReading(path, file)) return false;
+  // A disk file; a console, a pipe or a device is another type.
+  LARGE_INTEGER size;
+  int error = 0;
+  if (GetFileType(handleOf(file)) != FILE_TYPE_DISK || !GetFileSizeEx(handleOf(file), &size)) {
+    error = EINVAL;
+  } else if (static_cast<unsigned long long>(size.QuadPart) > largest) {
+    error = EFBIG;
+  }
+  if (error == 0) return true;
+  _close(file);
+  errno = error;
+  return false;
+}
+
 std::ptrdiff_t readBlock(int file, unsigned char* buffer, std::size_t size) {
   DWORD count = 0;
   if (ReadFile(handleOf(file), buffer, windowsSize(size), &count, nullptr)) return count;

@@ -2,7 +2,11 @@
 #include "new_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "new_file_platform.h"
 
@@ -114,4 +118,47 @@ void discardNewFile(NewFile& file) {
   errno = error;
   removeNewFile(file);
   releaseEndingSignals();
+}
+
+namespace {
+
+// Whether name is ".<base>.<process>.<attempt>", as nameNewFile names a new file for
+// base; the process's number in process.
+bool isNewFileFor(const std::string& name, const std::string& base, int& process) {
+  const std::string start = "." + base + ".";
+  if (name.compare(0, start.size(), start) != 0) return false;
+  const std::string numbers = name.substr(start.size());
+  const std::size_t dot = numbers.find('.');
+  auto allDigits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 9 &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (dot == std::string::npos || !allDigits(numbers.substr(0, dot)) ||
+      !allDigits(numbers.substr(dot + 1)))
+    return false;
+  process = std::stoi(numbers.substr(0, dot));
+  return true;
+}
+
+}  // namespace
+
+void removeLeftoverNewFiles(const char* finalName) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::u8path(finalName);
+  const std::string base = path.filename().u8string();
+  fs::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    int process = 0;
+    if (!isNewFileFor(entry->path().filename().u8string(), base, process) ||
+        process == processId() || !entry->is_regular_file(error))
+      continue;
+    const auto written = entry->last_write_time(error);
+    const bool old = !error && now - written > std::chrono::hours(24);
+    if (!processRuns(process) || old) fs::remove(entry->path(), error);
+    error.clear();
+  }
 }

@@ -39,4 +39,10 @@ bool replaceWithNewFile(NewFile& file, const char* finalName);
 // Closes and removes the new file, keeping errno.
 void discardNewFile(NewFile& file);
 
+// Removes the new files for finalName that processes killed before they could remove
+// them left in its folder: the names createNewFile gives, of a process that no longer
+// runs, or more than a day old. Nothing else is touched; a file that cannot be removed
+// is left.
+void removeLeftoverNewFiles(const char* finalName);
+
 #endif

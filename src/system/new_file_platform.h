@@ -7,6 +7,9 @@
 
 int processId();
 
+// Whether a process of that number runs (or cannot be told not to).
+bool processRuns(int id);
+
 // Whether c separates folders in a path.
 bool isSeparator(char c);
 

@@ -31,6 +31,8 @@ bool isIgnored(const struct sigaction& action) {
 
 int processId() { return static_cast<int>(getpid()); }
 
+bool processRuns(int id) { return kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH; }
+
 bool isSeparator(char c) { return c == '/'; }
 
 // 0666, which the umask narrows as for any new file.

@@ -23,6 +23,16 @@ void removeNewFilesAndEnd(int signal) {
 
 int processId() { return _getpid(); }
 
+bool processRuns(int id) {
+  const HANDLE process =
+      OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+  if (process == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+}
+
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
 int createExclusively(const char* name) {

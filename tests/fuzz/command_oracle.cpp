@@ -1,5 +1,6 @@
 // The oracle of the command line: a reference reader of coordinate files and a
 // reference parser of argument vectors, written apart from the program's.
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,11 +38,16 @@ std::vector<std::string> fieldsOf(const std::string& line) {
   return fields;
 }
 
-std::optional<double> referenceNumber(const std::string& text) {
+// A decimal number of at most `largest`, and not so near 0 that a double cannot hold it
+// (a digit other than 0 read as less than the smallest normal double).
+std::optional<double> referenceNumber(const std::string& text, double largest = 1e6) {
   static const std::regex number("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?");
   if (text.size() > 64 || !std::regex_match(text, number)) return std::nullopt;
   const double value = std::strtod(text.c_str(), nullptr);
-  if (!(std::fabs(value) <= 1e6)) return std::nullopt;
+  const std::size_t exponent = text.find_first_of("eE");
+  const bool nonZero = text.substr(0, exponent).find_first_of("123456789") != std::string::npos;
+  if (!(std::fabs(value) <= largest) || (nonZero && std::fabs(value) < DBL_MIN))
+    return std::nullopt;
   return value;
 }
 
@@ -248,10 +254,14 @@ std::optional<std::vector<double>> referenceTurn(const std::string& text) {
     numbers = text.substr(2);
     if (numbers.find(',') != std::string::npos) return std::nullopt;
   }
+  // The axis's components may be of any size, the angle is within 1e6 degrees.
+  const bool lettered = !turn.empty();
   for (std::size_t at = 0;;) {
     const std::size_t comma = numbers.find(',', at);
+    const bool angle = lettered || turn.size() == 3;
     const std::optional<double> value =
-        referenceNumber(numbers.substr(at, comma == std::string::npos ? comma : comma - at));
+        referenceNumber(numbers.substr(at, comma == std::string::npos ? comma : comma - at),
+                        angle ? 1e6 : DBL_MAX);
     if (!value) return std::nullopt;
     turn.push_back(*value);
     if (comma == std::string::npos) break;

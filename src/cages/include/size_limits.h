@@ -14,6 +14,10 @@ inline constexpr int kLargestNumbered = 378;
 // search that stops at it, unless an index is kept already.
 inline constexpr long kLargestWholeSearch = 100000;
 
+// The most isomers an index of a size without a published count holds: more than any
+// search the program makes (IPR C200, the largest published, has 15655672).
+inline constexpr long kMostIndexedIsomers = 20000000;
+
 // The largest cage built from a spiral: its relaxation takes seconds, and time and
 // memory grow with the cube and the square of the atoms.
 inline constexpr int kLargestSpiralCage = 3000;
