@@ -25,9 +25,9 @@ int run(int argc, char** argv) {
 }  // namespace
 
 // Every layer returns what went wrong, except memory running out, which any allocation
-// may meet, and a broken promise of the code itself: both are reported here, once. No new
-// file is open when either can happen, as every file's text is made whole in memory
-// before the file is created.
+// may meet, and a broken promise of the code itself: both are reported here, once. A file
+// being written when either happens is given up as the stack unwinds, its old contents
+// left as they were.
 int main(int argc, char** argv) {
   Message message;
   try {

@@ -9,6 +9,15 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
 #include "shipped_workspace.h"
 #include "workspace.h"
 
@@ -152,5 +161,37 @@ TEST(Orientation, WhereNoneFitsNothingIsWritten) {
       << result.standardError;
   EXPECT_FALSE(workspace.exists("out.xyz"));
 }
+
+#if !defined(_WIN32)
+// An ensemble is written as it is made: the first structure reaches a pipe long before the
+// last is made (10000 of C240 in C1280 take many seconds and, held whole, 500 MB). A
+// file that is left unfinished is not made.
+TEST(Orientation, AnEnsembleReachesAPipeAsItIsMade) {
+  ShippedWorkspace workspace;
+  const fs::path pipe = workspace.directory() / "ensemble";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const StartedRun run = workspace.start(
+      "", RLIM_INFINITY, {"--orientations", "10000", "C1280", "C240", "-o", "ensemble"});
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::string first;
+  for (int waited = 0; first.find('\n', first.find('\n') + 1) == std::string::npos &&
+                       waited < 200;
+       ++waited) {
+    pollfd ready{reader, POLLIN, 0};
+    poll(&ready, 1, 50);
+    char bytes[4096];
+    const ssize_t got = read(reader, bytes, sizeof bytes);
+    if (got > 0) first.append(bytes, static_cast<std::size_t>(got));
+  }
+  kill(run.pid(), SIGTERM);
+  close(reader);
+  run.wait();
+  EXPECT_EQ(first.rfind("1520\nC240@C1280 (Ih), orientation 1 of 10000: 0 degrees about 0,0,1",
+                        0),
+            0u)
+      << first.substr(0, 200);
+}
+#endif
 
 }  // namespace

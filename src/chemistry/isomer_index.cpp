@@ -215,6 +215,13 @@ void loadIsomerIndex(int atoms, bool isolatedPentagons, Progress& progress, Isom
   if (cached) keepIndexFile(path, index);
 }
 
+void forgetIsomerIndexes(int atoms) {
+  for (const bool isolatedPentagons : {false, true}) {
+    char path[kPathSize];
+    if (indexPath(atoms, isolatedPentagons, path)) std::remove(path);
+  }
+}
+
 cages::Isomer findIsomer(int atoms, bool isolatedPentagons, long number, Progress& progress) {
   IsomerIndex index;
   char path[kPathSize];

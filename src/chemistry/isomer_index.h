@@ -33,6 +33,10 @@ void loadIsomerIndex(int atoms, bool isolatedPentagons, Progress& progress, Isom
 // kLargestWholeSearch isomers, by a search that stops there.
 cages::Isomer findIsomer(int atoms, bool isolatedPentagons, long number, Progress& progress);
 
+// Removes the kept indexes of C_atoms, both kinds: for an index that reads back whole but
+// names an isomer whose spiral does not wind up.
+void forgetIsomerIndexes(int atoms);
+
 // The index file's bytes for the isomers, and the check of such bytes: false unless they
 // are whole, unchanged and an index of C_atoms of that kind.
 Bytes encodeIsomerIndex(const IsomerIndex& index);

@@ -2,6 +2,9 @@
 // searched for, a spiral wound up.
 #include "isomer_lookup.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "isomer_counts.h"
 #include "isomer_index.h"
 
@@ -126,10 +129,8 @@ bool bySpiral(const IsomerLabel& label, FoundIsomer& isomer, Message& message) {
   return true;
 }
 
-}  // namespace
-
-bool lookUpIsomer(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer,
-                  Message& message) {
+bool lookUp(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer,
+            Message& message) {
   switch (label.form) {
     case LabelForm::kNumber:
     case LabelForm::kGroupNumber:
@@ -140,4 +141,25 @@ bool lookUpIsomer(const IsomerLabel& label, Progress& progress, FoundIsomer& iso
       return bySpiral(label, isomer, message);
   }
   return false;
+}
+
+// Whether the spiral winds up: an index can read back whole and still be wrong.
+bool windsUp(const cages::FaceSpiral& spiral) {
+  cages::Dual dual;
+  cages::WindUpFailure failure;
+  return cages::windUp(spiral, dual, failure);
+}
+
+}  // namespace
+
+bool lookUpIsomer(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer,
+                  Message& message) {
+  if (!lookUp(label, progress, isomer, message)) return false;
+  if (windsUp(isomer.spiral)) return true;
+  // The kept index is wrong: it is made anew, once.
+  forgetIsomerIndexes(label.atoms);
+  if (!lookUp(label, progress, isomer, message)) return false;
+  if (windsUp(isomer.spiral)) return true;
+  throw std::logic_error("the isomers of C" + std::to_string(label.atoms) +
+                         " found afresh name a spiral that does not wind up");
 }

@@ -90,13 +90,45 @@ bool misfits(const Atoms& guest, const Atoms& cage, Message& message) {
   return true;
 }
 
-// Writes text to the file output as the menu writes its file, or to standard output.
-bool writeStructure(const char* output, const Bytes& text, Message& message) {
-  if (output != nullptr) return writeOutputFile(output, text.data(), text.size(), message);
-  if (writeBlock(binaryStandardOutput(), text.data(), text.size())) return true;
-  setFileMessage(message, "standard output", errno);
-  return false;
-}
+// Where the structures go as they are made: the file -o names, replaced whole or not at
+// all once every structure is in it (as the menu writes its file), or standard output.
+// A file not closed is given up as the run ends, whatever ends it.
+class StructureOutput {
+public:
+  StructureOutput() = default;
+  StructureOutput(const StructureOutput&) = delete;
+  StructureOutput& operator=(const StructureOutput&) = delete;
+  ~StructureOutput() {
+    if (open_) abandonOutputFile(file_);
+  }
+
+  // path: nullptr for standard output.
+  bool open(const char* path, Message& message) {
+    if (path == nullptr) {
+      file_.descriptor = binaryStandardOutput();
+      return true;
+    }
+    open_ = openOutputFile(path, file_, message);
+    return open_;
+  }
+
+  bool write(const Bytes& text, Message& message) {
+    if (writeBlock(file_.descriptor, text.data(), text.size())) return true;
+    setFileMessage(message, open_ ? file_.shown : "standard output", errno);
+    return false;
+  }
+
+  bool close(Message& message) {
+    if (!open_) return true;
+    open_ = false;
+    return closeOutputFile(file_, message);
+  }
+
+private:
+  OutputFile file_;
+  bool open_ = false;  // a file, until it is closed
+};
+
 
 // Reads and finds the CAGE or GUEST text, telling a search's progress on the terminal; a
 // guest goes with its centroid at point. On failure, reports why and gives the exit
@@ -146,15 +178,17 @@ void appendStructure(const Options& options, const char* title, const Atoms& gue
   appendAtomText(options.format, title, atoms, text);
 }
 
-// The ensemble: one structure for each of the spread rotations after the
-// options' own turn, those where the guest does not fit left out and counted
-// on standard error. False when none fits (message says why).
-bool appendOrientations(const Options& options, const Origin& cageOrigin, const Origin& guestOrigin,
-                        const Atoms& guest, const Atoms& cage, Bytes& text, Message& message) {
+// The ensemble: one structure for each of the spread rotations after the options' own
+// turn, each written as it is made; those where the guest does not fit are left out and
+// counted on standard error. False when none fits or a write fails (message says why).
+bool writeOrientations(const Options& options, const Origin& cageOrigin,
+                       const Origin& guestOrigin, const Atoms& guest, const Atoms& cage,
+                       StructureOutput& output, Message& message) {
   const Rotation turn = guestTurn(options, guest);
   long skipped = 0;
   Message firstMisfit;
   Message laterMisfit;
+  Bytes text;
   for (long k = 0; k < options.orientations; ++k) {
     const Rotation rotation =
         spreadRotation(static_cast<std::size_t>(k), static_cast<std::size_t>(options.orientations));
@@ -171,8 +205,10 @@ bool appendOrientations(const Options& options, const Origin& cageOrigin, const 
     std::snprintf(label, sizeof label,
                   ", orientation %ld of %ld: %.6g degrees about %.6g,%.6g,%.6g", k + 1,
                   options.orientations, degrees, axis.x + 0.0, axis.y + 0.0, axis.z + 0.0);
+    text.clear();
     appendStructure(options, titleOf(options, cageOrigin, &guestOrigin, label).c_str(), turned,
                     cage, text);
+    if (!output.write(text, message)) return false;
   }
   if (skipped == options.orientations) {
     setMessage(message, "no orientation of the guest fits; the first: %s", firstMisfit.text);
@@ -186,6 +222,7 @@ bool appendOrientations(const Options& options, const Origin& cageOrigin, const 
   }
   return true;
 }
+
 
 int build(const Options& options) {
   Atoms cage;
@@ -201,9 +238,10 @@ int build(const Options& options) {
                                 placementPoint(options, cage), atoms, guestOrigin))
       return status;
     if (options.orientations > 0) {
-      Bytes text;
-      if (appendOrientations(options, cageOrigin, guestOrigin, atoms, cage, text, message) &&
-          writeStructure(options.output, text, message)) {
+      StructureOutput output;
+      if (output.open(options.output, message) &&
+          writeOrientations(options, cageOrigin, guestOrigin, atoms, cage, output, message) &&
+          output.close(message)) {
         return EXIT_SUCCESS;
       }
       report(message);
@@ -222,7 +260,11 @@ int build(const Options& options) {
   atoms.insert(atoms.end(), cage.begin(), cage.end());
   Bytes text;
   appendAtomText(options.format, title.c_str(), atoms, text);
-  if (writeStructure(options.output, text, message)) return EXIT_SUCCESS;
+  StructureOutput output;
+  if (output.open(options.output, message) && output.write(text, message) &&
+      output.close(message)) {
+    return EXIT_SUCCESS;
+  }
   report(message);
   return EXIT_FAILURE;
 }
