@@ -335,6 +335,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Names that differ in case only are other files, except on Windows.
 #if !defined(_WIN32)
+// A structure file with an atom written twice is refused, as a guest or as a cage.
+TEST(CommandRun, AnAtomWrittenTwiceIsRefused) {
+  ShippedWorkspace workspace;
+  workspace.writeFile("twice.xyz", "3\nwater\nO 0 0 0\nH 0.76 0.59 0\nH 0.76 0.59 0.1\n");
+  for (const std::vector<std::string>& arguments : {
+           std::vector<std::string>{"C240", "twice.xyz"},
+           std::vector<std::string>{"twice.xyz"     }
+  }) {
+    const RunResult result = workspace.run("", arguments);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError,
+              onConsole("endohedral: twice.xyz: atoms 2 (H) and 3 (H) are 0.10 Angstrom apart; "
+                        "no two atoms of a structure come closer than 0.5 Angstrom\n"));
+    EXPECT_EQ(result.standardOutput, "");
+  }
+}
+
+// A file of one atom cannot be turned, as an element cannot.
+TEST(CommandRun, AGuestFileOfOneAtomIsNotTurned) {
+  ShippedWorkspace workspace;
+  workspace.writeFile("helium.xyz", "1\nhelium\nHe 0 0 0\n");
+  const RunResult result =
+      workspace.run("", {"--orientations", "5", "C60", "helium.xyz", "-o", "out.xyz"});
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.standardError,
+            onConsole("endohedral: --align, --rotate and --orientations turn a GUEST of several "
+                      "atoms: a molecule, cluster or cage\nTry 'endohedral --help'.\n"));
+  EXPECT_FALSE(workspace.exists("out.xyz"));
+}
+
 TEST(CommandRun, AMissingFileNamesTheFileOfThatNameInAnotherCase) {
   ShippedWorkspace workspace;
   workspace.writeFile("mols/h2o.xyz", "1\nwater\nO 0 0 0\n");

@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         IsomerLabelCase{"NestedGuest",
                         {"C540", "C60@C240"},
                         "C60@C240@C540 (Ih), cage from " + localCage("C540")},
+        IsomerLabelCase{
+            "NestedSpiralGuest",
+            {"C240", "C60:1,7,9,11,13,15,18,20,22,24,26,32@C180"},
+            "C60:1,7,9,11,13,15,18,20,22,24,26,32@C180@C240 (Ih), cage from " + localCage("C240")},
         IsomerLabelCase{"NestedBuiltGuest",
                         {"C240", "He@Ih(1)-C60"},
                         "He@Ih(1)-C60@C240 (Ih), cage from " + localCage("C240")}),
@@ -165,6 +169,28 @@ INSTANTIATE_TEST_SUITE_P(
                           "isolated pentagons\n"},
         IsomerRefusalCase{
             "NumberZero", {"C60-0"}, "endohedral: CAGE 'C60-0': isomers are numbered from 1\n"},
+        IsomerRefusalCase{"NumberBeyondAnyCount",
+                          {"C60-1000000001"},
+                          "endohedral: CAGE 'C60-1000000001': C60 has 1812 isomers, 1 of them "
+                          "with isolated pentagons\n"},
+        IsomerRefusalCase{"GroupAndNumberBeyondAnyCount",
+                          {"Ih(99999999999999999999)-C60"},
+                          "endohedral: CAGE 'Ih(99999999999999999999)-C60': C60 has 1812 "
+                          "isomers, 1 of them with isolated pentagons\n"},
+        IsomerRefusalCase{"SpiralPositionBeyondAnyFace",
+                          {"C60:1,7,9,11,13,15,18,20,22,24,26,99999999"},
+                          "endohedral: CAGE 'C60:1,7,9,11,13,15,18,20,22,24,26,99999999': the "
+                          "pentagon positions must rise, from 1 to at most 32\n"},
+        IsomerRefusalCase{"LongLabel",
+                          {"C60-" + std::string(300, '7') + "x"},
+                          "endohedral: CAGE 'C60-" + std::string(196, '7') +
+                              "\xE2\x80\xA6' is not a cage's label (see --list) or an existing "
+                              "XYZ file\n"},
+        IsomerRefusalCase{"VeryLongLabel",
+                          {std::string(100000, 'C')},
+                          "endohedral: CAGE '" + std::string(200, 'C') +
+                              "\xE2\x80\xA6' is not a cage's label (see --list) or an existing "
+                              "XYZ file\n"},
         IsomerRefusalCase{
             "WrongGroup",
             {"D2(1812)-C60"},
@@ -299,9 +325,7 @@ TEST(IsomerIndexFile, WhatIsNoRegularIndexFileIsPassedOver) {
   ASSERT_EQ(mkfifo((folder / "C50-all.isomers").c_str(), 0600), 0);
   fs::create_directory(folder / "C52-all.isomers");
   fs::create_symlink("/dev/zero", folder / "C54-all.isomers");
-  {
-    std::ofstream sparse(folder / "C56-all.isomers", std::ios::binary);
-  }
+  { std::ofstream sparse(folder / "C56-all.isomers", std::ios::binary); }
   fs::resize_file(folder / "C56-all.isomers", std::uintmax_t{8} << 30);
   for (const char* size : {"C50", "C52", "C54", "C56"}) {
     const RunResult result = workspace.run("", {"--list", size});
@@ -327,9 +351,9 @@ TEST(IsomerIndexFile, LeftoversOfKilledProgramsAreRemoved) {
   ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
   const std::string ofGone = ".C50-all.isomers." + std::to_string(gone) + ".0";
   const std::string ofRunning = ".C50-all.isomers." + std::to_string(getpid()) + ".0";
-  for (const std::string& name : {ofGone, ofRunning, std::string(".C50-all.isomers.x.0"),
-                                  std::string(".C52-all.isomers.") + std::to_string(gone) + ".0",
-                                  std::string("notes.txt")})
+  for (const std::string& name :
+       {ofGone, ofRunning, std::string(".C50-all.isomers.x.0"),
+        std::string(".C52-all.isomers.") + std::to_string(gone) + ".0", std::string("notes.txt")})
     writeAll(folder / name, "partial");
   ASSERT_EQ(workspace.run("", {"--list", "C50"}).exitStatus, 0);
   std::set<std::string> files;

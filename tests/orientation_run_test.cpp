@@ -175,8 +175,7 @@ TEST(Orientation, AnEnsembleReachesAPipeAsItIsMade) {
   const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   std::string first;
-  for (int waited = 0; first.find('\n', first.find('\n') + 1) == std::string::npos &&
-                       waited < 200;
+  for (int waited = 0; first.find('\n', first.find('\n') + 1) == std::string::npos && waited < 200;
        ++waited) {
     pollfd ready{reader, POLLIN, 0};
     poll(&ready, 1, 50);
@@ -187,8 +186,7 @@ TEST(Orientation, AnEnsembleReachesAPipeAsItIsMade) {
   kill(run.pid(), SIGTERM);
   close(reader);
   run.wait();
-  EXPECT_EQ(first.rfind("1520\nC240@C1280 (Ih), orientation 1 of 10000: 0 degrees about 0,0,1",
-                        0),
+  EXPECT_EQ(first.rfind("1520\nC240@C1280 (Ih), orientation 1 of 10000: 0 degrees about 0,0,1", 0),
             0u)
       << first.substr(0, 200);
 }

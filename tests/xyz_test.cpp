@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CountBeyondTheMost", "100001\ntitle\n",
                     "cage.xyz:1: the atom count is 100001, more than the 100000 atoms a "
                     "structure may have"},
-        RefusalCase{"BlockBeyondTheMost", [] {
+        RefusalCase{"BlockBeyondTheMost",
+                    [] {
                       std::string block;
                       for (int i = 0; i <= 100000; ++i) block += "C 0 0 0\n";
                       return block;
@@ -178,7 +179,10 @@ TEST(ReadAtomFile, TakesTextAsItArrives) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   std::thread writer([&] {
-    for (const char* piece : {"\xEF", "\xBB\xBF" "2\nti", "tle\nC 0 0 ", "0\nHe 1 1 1\n"}) {
+    for (const char* piece : {"\xEF",
+                              "\xBB\xBF"
+                              "2\nti",
+                              "tle\nC 0 0 ", "0\nHe 1 1 1\n"}) {
       ASSERT_EQ(write(ends[1], piece, std::strlen(piece)),
                 static_cast<ssize_t>(std::strlen(piece)));
       std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -27,11 +27,9 @@ bool readPentagons(const char* text, Pentagons& pentagons) {
     if (k > 0 && *text++ != ',') return false;
     if (*text < '0' || *text > '9') return false;
     long position = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-      position = position * 10 + (*text - '0');
-      if (position > 1000000) return false;
-    }
-    pentagons[k] = static_cast<int>(position);
+    for (; *text >= '0' && *text <= '9'; ++text)
+      if (position <= 1000000) position = position * 10 + (*text - '0');
+    pentagons[k] = static_cast<int>(position > 1000000 ? 1000001 : position);
   }
   return *text == '\0';
 }

@@ -74,6 +74,18 @@ bool groupAt(const char* text, int length, cages::PointGroup& group, bool& nearl
   return false;
 }
 
+// An isomer's number: the digits at text, moving text past all of them; a number beyond
+// kLargestNumber is read as kLargestNumber + 1, which no size has, so that the lookup says
+// how many the size has. False without digits.
+bool readIsomerNumber(const char*& text, long& number) {
+  const char* start = text;
+  long long value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text)
+    if (value <= kLargestNumber) value = value * 10 + (*text - '0');
+  number = static_cast<long>(value > kLargestNumber ? kLargestNumber + 1 : value);
+  return text != start;
+}
+
 }  // namespace
 
 bool readCageSize(const char*& text, long& atoms) {
@@ -88,7 +100,7 @@ LabelReading readIsomerLabel(const char* text, IsomerLabel& label, Message& mess
   long atoms = 0;
   const bool sized = readCageSize(at, atoms);
   const char* number = at + 1;  // after the '-' of C<N>-<k>
-  if (sized && *at == '-' && readWhole(number, kLargestNumber, label.number) && *number == '\0') {
+  if (sized && *at == '-' && readIsomerNumber(number, label.number) && *number == '\0') {
     label.form = LabelForm::kNumber;
   } else if (sized && *at == ':') {
     label.form = LabelForm::kSpiral;
@@ -108,8 +120,7 @@ LabelReading readIsomerLabel(const char* text, IsomerLabel& label, Message& mess
     if (*at == '(') {
       ++at;
       label.form = LabelForm::kGroupNumber;
-      if (!readWhole(at, kLargestNumber, label.number) || *at++ != ')')
-        return LabelReading::kNotALabel;
+      if (!readIsomerNumber(at, label.number) || *at++ != ')') return LabelReading::kNotALabel;
     } else {
       label.form = LabelForm::kGroup;
     }

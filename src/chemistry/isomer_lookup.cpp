@@ -129,8 +129,7 @@ bool bySpiral(const IsomerLabel& label, FoundIsomer& isomer, Message& message) {
   return true;
 }
 
-bool lookUp(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer,
-            Message& message) {
+bool lookUp(const IsomerLabel& label, Progress& progress, FoundIsomer& isomer, Message& message) {
   switch (label.form) {
     case LabelForm::kNumber:
     case LabelForm::kGroupNumber:

@@ -1,7 +1,10 @@
 // Centroids, distances and the fit of a guest in its cage, by its elements.
 #include "placement.h"
 
+#include <array>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -117,6 +120,41 @@ bool findMisfit(const Atoms& guest, const Atoms& cage, Misfit& misfit) {
       }
     }
     if (worst > 0.0) return true;
+  }
+  return false;
+}
+
+bool findCloseAtoms(const Atoms& atoms, std::size_t& first, std::size_t& second) {
+  // Atoms in cells of the closest distance: a close pair lies in one cell or two that touch.
+  using Cell = std::array<long long, 3>;
+  struct CellHash {
+    std::size_t operator()(const Cell& cell) const {
+      return static_cast<std::size_t>((cell[0] * 73856093) ^ (cell[1] * 19349663) ^
+                                      (cell[2] * 83492791));
+    }
+  };
+  auto cellOf = [](const Position& p) {
+    return Cell{static_cast<long long>(std::floor(p.x / kClosestAtoms)),
+                static_cast<long long>(std::floor(p.y / kClosestAtoms)),
+                static_cast<long long>(std::floor(p.z / kClosestAtoms))};
+  };
+  std::unordered_map<Cell, std::vector<std::size_t>, CellHash> cells;
+  for (std::size_t i = 0; i < atoms.size(); ++i) {
+    const Cell cell = cellOf(atoms[i].position);
+    for (long long dx = -1; dx <= 1; ++dx)
+      for (long long dy = -1; dy <= 1; ++dy)
+        for (long long dz = -1; dz <= 1; ++dz) {
+          const auto near = cells.find({cell[0] + dx, cell[1] + dy, cell[2] + dz});
+          if (near == cells.end()) continue;
+          for (const std::size_t j : near->second) {
+            if (distance(atoms[i].position, atoms[j].position) < kClosestAtoms) {
+              first = j;
+              second = i;
+              return true;
+            }
+          }
+        }
+    cells[cell].push_back(i);
   }
   return false;
 }

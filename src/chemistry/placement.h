@@ -29,6 +29,14 @@ double distance(const Position& a, const Position& b);
 // Moves the atoms so that their centroid lies at point.
 void moveCentroidTo(Atoms& atoms, const Position& point);
 
+// Two atoms of one structure come no closer than this, in Angstrom: the shortest bond,
+// H2's, is 0.74, and two atoms nearer than this are one atom written twice.
+constexpr double kClosestAtoms = 0.5;
+
+// Finds two atoms, first before second, closer than kClosestAtoms; false when there are
+// none. Takes time in proportion to the atoms.
+bool findCloseAtoms(const Atoms& atoms, std::size_t& first, std::size_t& second);
+
 // A guest atom that cannot be where it was put.
 struct Misfit {
   bool outside;           // beyond the cage's wall (else too close to a cage atom)

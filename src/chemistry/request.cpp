@@ -7,7 +7,8 @@ const char* roleName(Role role) { return role == Role::kCage ? "CAGE" : "GUEST";
 
 void nameArgument(const Request& request, Message& message) {
   Message said = message;
-  setMessage(message, "%s '%s': %s", roleName(request.role), request.text.c_str(), said.text);
+  setMessage(message, "%s '%s': %s", roleName(request.role), shown(request.text.c_str()).c_str(),
+             said.text);
 }
 
 bool readRequest(const char* text, Role role, Request& request, Message& message) {
@@ -23,9 +24,12 @@ bool readRequest(const char* text, Role role, Request& request, Message& message
   }
   char labels[kMessageSize / 2];
   if (cagesOfSize(text, labels, sizeof labels) > 1) {
-    setMessage(message, "%s '%s' names several cages: %s", roleName(role), text, labels);
+    setMessage(message, "%s '%s' names several cages: %s", roleName(role), shown(text).c_str(),
+               labels);
     return false;
   }
+  // No label holds an '@': such a text is a file's name or guests nested in one word.
+  if (std::strchr(text, '@') != nullptr) return true;
   IsomerLabel label;
   switch (readIsomerLabel(text, label, message)) {
     case LabelReading::kLabel:

@@ -13,11 +13,24 @@
 
 namespace {
 
+// Whether the atoms read from the file named path are a structure: no atom written twice.
+bool distinct(const Atoms& atoms, const char* path, Message& message) {
+  std::size_t first, second;
+  if (!findCloseAtoms(atoms, first, second)) return true;
+  setMessage(message,
+             "%s: atoms %lu (%s) and %lu (%s) are %.2f Angstrom apart; no two atoms of a "
+             "structure come closer than %.1f Angstrom",
+             path, printedCount(first + 1), atoms[first].symbol, printedCount(second + 1),
+             atoms[second].symbol, distance(atoms[first].position, atoms[second].position),
+             kClosestAtoms);
+  return false;
+}
+
 // Reads the atoms of the open file, named path in messages, and closes it.
 bool readAtomsAndClose(int file, const char* path, Atoms& atoms, Message& message) {
   const bool read = readAtomFile(file, path, atoms, message);
   closeFile(file);
-  return read;
+  return read && distinct(atoms, path, message);
 }
 
 // A file's name without its folders and its extension: "H2O" for "mols/H2O.xyz".
@@ -37,7 +50,8 @@ constexpr char kStandardInputName[] = "stdin";
 
 // Reads the atoms of standard input, which the program reads once.
 Found loadStandardInput(Atoms& atoms, Origin& origin, Message& message) {
-  if (!readAtomFile(binaryStandardInput(), kStandardInputName, atoms, message))
+  if (!readAtomFile(binaryStandardInput(), kStandardInputName, atoms, message) ||
+      !distinct(atoms, kStandardInputName, message))
     return Found::kFailed;
   origin.name = kStandardInputName;
   origin.source = kStandardInputName;
@@ -49,7 +63,8 @@ Found loadAtomFile(const char* path, Atoms& atoms, Origin& origin, Message& mess
   if (std::strcmp(path, kStandardStream) == 0) return loadStandardInput(atoms, origin, message);
   int file;
   if (!openForReading(path, file)) {
-    if (errno == ENOENT || errno == ENOTDIR) return Found::kNo;
+    // A name too long for a path names no file either.
+    if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return Found::kNo;
     setFileMessage(message, path, errno);
     return Found::kFailed;
   }

@@ -3,8 +3,8 @@
 
 #include <cerrno>
 #include <cfloat>
-#include <cstdarg>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,8 +158,8 @@ public:
   // The text has ended after `lines` lines; false when atoms are missing.
   bool finish(std::size_t lines) {
     if (part_ == Part::kTitle || part_ == Part::kCountedAtoms)
-      return fail("%s:%lu: the file ends after %lu of the %lu atoms its first line counts",
-                  name_, printedCount(lines), printedCount(read_), printedCount(counted_));
+      return fail("%s:%lu: the file ends after %lu of the %lu atoms its first line counts", name_,
+                  printedCount(lines), printedCount(read_), printedCount(counted_));
     if (read_ == 0 && part_ != Part::kAfterAtoms) return fail("%s: no atoms", name_);
     return true;
   }
@@ -170,7 +170,8 @@ private:
 #if defined(__GNUC__)
   __attribute__((format(printf, 2, 3)))
 #endif
-  bool fail(const char* format, ...);
+  bool
+  fail(const char* format, ...);
 
   bool takeCount() {
     if (counted_ == 0) return fail("%s:1: the atom count is 0", name_);

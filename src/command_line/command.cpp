@@ -129,7 +129,6 @@ private:
   bool open_ = false;  // a file, until it is closed
 };
 
-
 // Reads and finds the CAGE or GUEST text, telling a search's progress on the terminal; a
 // guest goes with its centroid at point. On failure, reports why and gives the exit
 // status; other is the other of CAGE and GUEST, for a refusal that tells them swapped.
@@ -181,9 +180,9 @@ void appendStructure(const Options& options, const char* title, const Atoms& gue
 // The ensemble: one structure for each of the spread rotations after the options' own
 // turn, each written as it is made; those where the guest does not fit are left out and
 // counted on standard error. False when none fits or a write fails (message says why).
-bool writeOrientations(const Options& options, const Origin& cageOrigin,
-                       const Origin& guestOrigin, const Atoms& guest, const Atoms& cage,
-                       StructureOutput& output, Message& message) {
+bool writeOrientations(const Options& options, const Origin& cageOrigin, const Origin& guestOrigin,
+                       const Atoms& guest, const Atoms& cage, StructureOutput& output,
+                       Message& message) {
   const Rotation turn = guestTurn(options, guest);
   long skipped = 0;
   Message firstMisfit;
@@ -223,7 +222,6 @@ bool writeOrientations(const Options& options, const Origin& cageOrigin,
   return true;
 }
 
-
 int build(const Options& options) {
   Atoms cage;
   Origin cageOrigin;
@@ -237,6 +235,10 @@ int build(const Options& options) {
     if (const int status = find(Role::kGuest, options.guest, options.cage,
                                 placementPoint(options, cage), atoms, guestOrigin))
       return status;
+    if (atoms.size() == 1 && (options.align || options.turnCount > 0 || options.orientations > 0)) {
+      setMessage(message, "%s", kTurnsSeveralAtoms);
+      return usageError(message);
+    }
     if (options.orientations > 0) {
       StructureOutput output;
       if (output.open(options.output, message) &&

@@ -59,7 +59,8 @@ bool explainOutOfRange(const char* option, const char* value, const NumberFault&
                        Message& message) {
   if (fault.reading != NumberReading::kTooLarge && fault.reading != NumberReading::kTooSmall)
     return false;
-  setMessage(message, "%s '%s': %s %s", option, value, fault.text.c_str(),
+  setMessage(message, "%s '%s': %s %s", option, shown(value).c_str(),
+             shown(fault.text.c_str()).c_str(),
              outOfRange(fault.reading, fault.range.largest, fault.range.unit).c_str());
   return true;
 }
@@ -70,7 +71,8 @@ bool applyAt(const char*, const char* value, Options& options, Message& message)
   NumberFault fault;
   if (!readNumbers(value, 3, ranges, point, fault)) {
     if (!explainOutOfRange("--at", value, fault, message))
-      setMessage(message, "--at '%s': expected X,Y,Z, three numbers in Angstrom", value);
+      setMessage(message, "--at '%s': expected X,Y,Z, three numbers in Angstrom",
+                 shown(value).c_str());
     return false;
   }
   options.at = {point[0], point[1], point[2]};
@@ -93,7 +95,7 @@ bool applyFormat(const char*, const char* value, Options& options, Message& mess
   } else if (std::strcmp(value, "block") == 0) {
     options.format = AtomFormat::kBlock;
   } else {
-    setMessage(message, "--format '%s': expected xyz or block", value);
+    setMessage(message, "--format '%s': expected xyz or block", shown(value).c_str());
     return false;
   }
   return true;
@@ -125,7 +127,7 @@ bool applyRotate(const char*, const char* value, Options& options, Message& mess
       setMessage(message,
                  "--rotate '%s': expected AXIS,DEGREES: x, y, z or X,Y,Z (not all 0), then the "
                  "angle",
-                 value);
+                 shown(value).c_str());
     return false;
   }
   ++options.turnCount;
@@ -142,8 +144,8 @@ bool applyOrientations(const char*, const char* value, Options& options, Message
   const char* c = value;
   for (; *c >= '0' && *c <= '9' && count <= kMostOrientations; ++c) count = count * 10 + (*c - '0');
   if (c == value || *c != '\0' || count < 1 || count > kMostOrientations) {
-    setMessage(message, "--orientations '%s': expected a whole number from 1 to %ld", value,
-               kMostOrientations);
+    setMessage(message, "--orientations '%s': expected a whole number from 1 to %ld",
+               shown(value).c_str(), kMostOrientations);
     return false;
   }
   options.orientations = count;
@@ -172,6 +174,10 @@ bool applyVersion(const char*, const char*, Options& options, Message&) {
 }
 
 }  // namespace
+
+const char kTurnsSeveralAtoms[] =
+    "--align, --rotate and --orientations turn a GUEST of several atoms: a molecule, cluster or "
+    "cage";
 
 const OptionSpec kOptions[] = {
     {"--at",           nullptr, nullptr, "X,Y,Z",
@@ -317,7 +323,7 @@ bool readOption(int count, char** arguments, int& at, Options& options, Message&
   const char* value = nullptr;
   const OptionSpec* option = findOption(argument, value);
   if (option == nullptr) {
-    setMessage(message, "unknown option '%s'", argument);
+    setMessage(message, "unknown option '%s'", shown(argument).c_str());
     return false;
   }
   // Named as typed, without a value after '='.
@@ -375,7 +381,8 @@ bool parseArguments(int count, char** arguments, Options& options, Message& mess
     } else if (!optionsEnded && isOptionLike(argument)) {
       if (!readOption(count, arguments, at, options, message)) return false;
     } else if (named == 2) {
-      setMessage(message, "unexpected argument '%s': give CAGE and at most one GUEST", argument);
+      setMessage(message, "unexpected argument '%s': give CAGE and at most one GUEST",
+                 shown(argument).c_str());
       return false;
     } else {
       names[named++] = argument;
@@ -397,9 +404,7 @@ bool parseArguments(int count, char** arguments, Options& options, Message& mess
   char symbol[kAtomSymbolSize];
   if (turned && (options.guest == nullptr ||
                  standardAtomSymbol(options.guest, std::strlen(options.guest), symbol))) {
-    setMessage(message,
-               "--align, --rotate and --orientations turn a GUEST of several atoms: a molecule, "
-               "cluster or cage");
+    setMessage(message, "%s", kTurnsSeveralAtoms);
     return false;
   }
   if (options.orientations > 0 && options.format == AtomFormat::kBlock) {

@@ -49,6 +49,10 @@ struct OptionSpec {
   bool (*apply)(const char* typed, const char* value, Options& options, Message& message);
 };
 
+// The refusal of a turn for a guest of one atom, which the parser gives for an element and
+// the run for a file of one atom.
+extern const char kTurnsSeveralAtoms[];
+
 extern const OptionSpec kOptions[];
 extern const std::size_t kOptionCount;
 

@@ -2,6 +2,7 @@
 #include "refusal.h"
 
 #include <cstring>
+#include <string>
 
 #include "cage_catalogue.h"
 #include "elements.h"
@@ -67,19 +68,21 @@ bool looksLikeFile(const char* text) {
   return true;
 }
 
-void explainUnknown(const char* role, const char* text, const char* other, Message& message) {
+void explainUnknown(const char* role, const char* argument, const char* other, Message& message) {
   const bool isCage = std::strcmp(role, "CAGE") == 0;
-  if (isCage && other != nullptr && isElement(text) && namesACage(other)) {
+  const std::string quoted = shown(argument);
+  const char* text = quoted.c_str();
+  if (isCage && other != nullptr && isElement(argument) && namesACage(other)) {
     setMessage(message, "CAGE '%s' is an element and GUEST '%s' a cage: give the cage first", text,
-               other);
-  } else if (looksLikeFile(text)) {
+               shown(other).c_str());
+  } else if (looksLikeFile(argument)) {
     char found[kPathSize];
-    if (fileInOtherCase(text, found, sizeof found)) {
+    if (fileInOtherCase(argument, found, sizeof found)) {
       setMessage(message, "%s '%s': no such file (there is '%s')", role, text, found);
     } else {
       setMessage(message, "%s '%s': no such file", role, text);
     }
-  } else if (isFormula(text)) {
+  } else if (isFormula(argument)) {
     setMessage(message, "%s '%s' is a formula: give a molecule or cluster as an XYZ file", role,
                text);
   } else {

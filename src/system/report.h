@@ -5,6 +5,7 @@
 #define ENDOHEDRAL_REPORT_H
 
 #include <cstddef>
+#include <string>
 
 #include "path_size.h"
 
@@ -22,6 +23,11 @@ void setMessage(Message& message, const char* format, ...);
 
 // Says that the file at path failed, and the system's reason for error.
 void setFileMessage(Message& message, const char* path, int error);
+
+// An argument as a message quotes it: whole up to kLongestShown bytes, else its start
+// (whole characters of UTF-8) and "…", so that a message stays one readable line.
+constexpr std::size_t kLongestShown = 200;
+std::string shown(const char* argument);
 
 // Writes "endohedral: ", the message and a line end to standard error.
 void report(const Message& message);

@@ -259,9 +259,8 @@ std::optional<std::vector<double>> referenceTurn(const std::string& text) {
   for (std::size_t at = 0;;) {
     const std::size_t comma = numbers.find(',', at);
     const bool angle = lettered || turn.size() == 3;
-    const std::optional<double> value =
-        referenceNumber(numbers.substr(at, comma == std::string::npos ? comma : comma - at),
-                        angle ? 1e6 : DBL_MAX);
+    const std::optional<double> value = referenceNumber(
+        numbers.substr(at, comma == std::string::npos ? comma : comma - at), angle ? 1e6 : DBL_MAX);
     if (!value) return std::nullopt;
     turn.push_back(*value);
     if (comma == std::string::npos) break;

@@ -44,6 +44,29 @@ std::string withoutLeadingZeros(const std::string& text) {
   return result;
 }
 
+// The text as a label reads its numbers: an isomer's number (after "-" or "(") beyond a
+// thousand million as 1000000001, a spiral's position (after ":" or ",") beyond a million
+// as 1000001, past every face; sizes and group names as they are.
+std::string asRead(const std::string& text) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    const char before = i > 0 ? text[i - 1] : '\0';
+    if (!digit || (before != '-' && before != '(' && before != ':' && before != ',')) {
+      result += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    const std::string digits = text.substr(i, end - i);
+    const long long largest = before == '-' || before == '(' ? 1000000000LL : 1000000LL;
+    result +=
+        digits.size() > 12 || std::stoll(digits) > largest ? std::to_string(largest + 1) : digits;
+    i = end;
+  }
+  return result;
+}
+
 std::string checkLabel(const std::string& text) {
   if (text.find('\0') != std::string::npos) return "";
   IsomerLabel label;
@@ -62,7 +85,7 @@ std::string checkLabel(const std::string& text) {
                                    ? 0
                                    : text.find('-') + 1);
   if (c == std::string::npos) return "a label without its size";
-  if (writtenBack(label, text[c]) != withoutLeadingZeros(text))
+  if (writtenBack(label, text[c]) != asRead(withoutLeadingZeros(text)))
     return "read as " + writtenBack(label, text[c]);
   return "";
 }

@@ -35,8 +35,9 @@ FaceSpiral spiralOfSizes(const std::uint8_t* sizes, int faces);
 // The positions as text, `separator` between: "1,7,9,11,13,15,18,20,22,24,26,32".
 std::string pentagonText(const Pentagons& pentagons, char separator = ',');
 
-// Reads the text pentagonText writes with commas: twelve whole numbers of at most a
-// million, a comma between each two and nothing after. False for anything else.
+// Reads the text pentagonText writes with commas: twelve whole numbers, a comma between
+// each two and nothing after; a number beyond a million is read as 1000001, past the last
+// face of any cage. False for anything else.
 bool readPentagons(const char* text, Pentagons& pentagons);
 
 // A fullerene of `atoms` atoms exists for every even number from 20 on, except 22.
