@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
             "NestedSpiralGuest",
             {"C240", "C60:1,7,9,11,13,15,18,20,22,24,26,32@C180"},
             "C60:1,7,9,11,13,15,18,20,22,24,26,32@C180@C240 (Ih), cage from " + localCage("C240")},
+        IsomerLabelCase{"IcosahedralBeyondTheSearch", {"Ih-C240"}, "Ih-C240" + kBuilt},
+        IsomerLabelCase{"IcosahedralBeyondTheNumbering", {"Ih-C980"}, "Ih-C980" + kBuilt},
         IsomerLabelCase{"NestedBuiltGuest",
                         {"C240", "He@Ih(1)-C60"},
                         "He@Ih(1)-C60@C240 (Ih), cage from " + localCage("C240")}),
@@ -225,6 +227,25 @@ INSTANTIATE_TEST_SUITE_P(
             {"C60:1,7,9,11,13,15,18,20,22,24,26"},
             "endohedral: CAGE 'C60:1,7,9,11,13,15,18,20,22,24,26': a spiral is twelve "
             "pentagon positions with commas between (C60:1,7,9,11,13,15,18,20,22,24,26,32)\n"},
+        // Refused at once: searches that could not end in reasonable time, and groups that
+        // no isomer of the size has.
+        IsomerRefusalCase{"FirstIprIsomerOfALargeSize",
+                          {"C300-1"},
+                          "endohedral: CAGE 'C300-1': finding IPR isomer 1 of C300 in spiral "
+                          "order takes a search of some 6 hours; give the cage by its spiral "
+                          "(C300:p1,...,p12)\n"},
+        IsomerRefusalCase{"GroupOfALargeSize",
+                          {"D2-C200"},
+                          "endohedral: CAGE 'D2-C200': C200 has about 1.57e+07 IPR isomers, too "
+                          "many to search (some 5 days); give the cage by its number or its "
+                          "spiral (C200:p1,...,p12)\n"},
+        IsomerRefusalCase{"IcosahedralGroupOfNoIsomer",
+                          {"Ih-C140"},
+                          "endohedral: CAGE 'Ih-C140': no isomer of C140 has the point group "
+                          "Ih\n"},
+        IsomerRefusalCase{"ChiralIcosahedralGroupOfNoIsomer",
+                          {"I-C100"},
+                          "endohedral: CAGE 'I-C100': no isomer of C100 has the point group I\n"},
         IsomerRefusalCase{
             "TooLargeToNumber",
             {"C380-1"},
@@ -241,6 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"--list", "C22"},
             "endohedral: --list takes nothing, or a size whose isomers it lists: C<N>, "
             "N even, from 20 to 378, not 22 (C84)\nTry 'endohedral --help'.\n"},
+        IsomerRefusalCase{"ListOfTooManyIsomers",
+                          {"--list", "C130"},
+                          "endohedral: --list C130: C130 has about 3.64e+06 isomers, too many to "
+                          "list (some 20 minutes); --ipr lists the IPR ones alone\n"},
+        IsomerRefusalCase{"IprListOfTooManyIsomers",
+                          {"--list", "C378", "--ipr"},
+                          "endohedral: --list C378: C378 has about 5.35e+10 IPR isomers, too many "
+                          "to list (some 4383 years)\n"},
         IsomerRefusalCase{"IprWithoutList",
                           {"--ipr", "C60"},
                           "endohedral: --ipr goes with --list C<N>\nTry 'endohedral --help'.\n"}),

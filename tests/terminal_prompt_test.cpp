@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "workspace.h"
@@ -55,6 +57,30 @@ TEST(TerminalPrompt, EachPromptShowsBeforeItsAnswerIsTyped) {
   // The terminal echoes each answer right after its prompt's colon.
   EXPECT_NE(screen.find("Enter1-12:4"), std::string::npos) << screen;
   EXPECT_EQ(workspace.readFile("C180.xyz"), guestLine("Na") + "C  C180  1.000000\r\n");
+}
+
+// A long search shows how far it has come within a second of its start, on a terminal.
+TEST(TerminalProgress, ALongSearchShowsItsProgressAtOnce) {
+  Workspace workspace;
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (chdir(workspace.directory().c_str()) == 0 &&
+        setenv("XDG_CACHE_HOME", workspace.cacheFolder().c_str(), 1) == 0) {
+      execl(ENDOHEDRAL_EXECUTABLE, "endohedral", "C200-1", "-o", "out.xyz",
+            static_cast<char*>(nullptr));
+    }
+    _exit(127);
+  }
+  std::string screen;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(waitForScreenText(terminal, "endohedral: finding the IPR isomers of C200:", screen))
+      << screen;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
+  close(terminal);
 }
 
 }  // namespace

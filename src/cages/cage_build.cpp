@@ -2,12 +2,14 @@
 #include "cage_build.h"
 
 #include "bondorder.h"
+#include "builders.h"
 #include "from_spiral.h"
 #include "workers.h"
 
 #include <atomic>
 #include <exception>
 #include <new>
+#include <stdexcept>
 
 namespace cages {
 
@@ -22,6 +24,21 @@ bool buildCage(const FaceSpiral& spiral, BuiltCage& cage, std::string& why) {
     throw;
   } catch (const std::exception& e) {
     why = e.what();
+  }
+  return false;
+}
+
+bool icosahedralSpiral(int atoms, FaceSpiral& spiral) {
+  for (int h = 1; 20 * h * h <= atoms; ++h) {
+    for (const int k : {0, h}) {
+      if (20 * (h * h + h * k + k * k) != atoms) continue;
+      try {
+        spiral = canonicalSpiral(dualOf(goldberg(h, k)));
+        return true;
+      } catch (const std::invalid_argument&) {
+        return false;  // a cage without a face spiral, which the program cannot build
+      }
+    }
   }
   return false;
 }

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -93,7 +95,9 @@ public:
   }
 
   // Every isomer whose canonical spiral starts with the prefix, in spiral order.
-  void searchFrom(const Prefix& prefix, std::vector<Isomer>& found) {
+  // Searches the strips that start with the prefix, handing each isomer to `found` in
+  // spiral order.
+  void searchFrom(const Prefix& prefix, const std::function<void(const Isomer&)>& found) {
     found_ = &found;
     prefixDepth_ = 0;
     int pentagons = 12;
@@ -233,8 +237,8 @@ private:
     WindUpFailure failure;
     if (!winder_.windUp(sizes_.data(), faces_, dual_, failure, false)) return false;
     if (!isCanonical(dual_, sizes_.data(), &automorphisms_)) return true;
-    found_->push_back({spiralOfSizes(sizes_.data(), faces_), pointGroupOf(dual_, automorphisms_),
-                       pentagonPairs(dual_)});
+    (*found_)({spiralOfSizes(sizes_.data(), faces_), pointGroupOf(dual_, automorphisms_),
+               pentagonPairs(dual_)});
     return true;
   }
 
@@ -249,7 +253,7 @@ private:
   DeadEnds deadEnds_;
   int prefixDepth_ = 0;
   std::vector<Prefix>* prefixes_ = nullptr;
-  std::vector<Isomer>* found_ = nullptr;
+  const std::function<void(const Isomer&)>* found_ = nullptr;
 };
 
 // The searches from the prefixes, in threads, each prefix's isomers visited in order as
@@ -288,7 +292,13 @@ public:
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [&] { return cancelled || k < visited_ + kWindow; });
           }
-          search.searchFrom(prefixes[k], slots[k].found);
+          // Each isomer is handed over as it is found: the visits of the first prefix need
+          // not wait for the whole of its search, which for a large size is long.
+          search.searchFrom(prefixes[k], [&](const Isomer& isomer) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            slots[k].found.push_back(isomer);
+            if (k == visited_) changed_.notify_all();  // only the visits of this slot wait
+          });
           std::lock_guard<std::mutex> lock(mutex_);
           slots[k].done = true;
           changed_.notify_all();
@@ -305,22 +315,49 @@ public:
     bool goOn = true;
     try {
       for (unsigned t = 0; t < workerCount(); ++t) workers.emplace_back(work);
+      auto share = [&](std::size_t visitedSlots) {
+        return progressFrom + (progressTo - progressFrom) * static_cast<double>(visitedSlots) /
+                                  static_cast<double>(slots.size());
+      };
       for (std::size_t k = 0; k < slots.size() && goOn; ++k) {
-        {
-          std::unique_lock<std::mutex> lock(mutex_);
-          changed_.wait(lock, [&] { return slots[k].done || cancelled; });
-          if (!slots[k].done) break;
-        }
-        for (const Isomer& f : slots[k].found) {
-          ++count_;
-          if (!visitor_.visit(f) || allFound()) {
-            goOn = false;
-            break;
+        // The slot's isomers are visited as they come, a batch at a time; while none
+        // comes, the progress is told every quarter of a second.
+        std::vector<Isomer> batch;
+        for (std::size_t taken = 0; goOn;) {
+          bool done;
+          {
+            std::unique_lock<std::mutex> lock(mutex_);
+            const bool ready = changed_.wait_for(lock, std::chrono::milliseconds(250), [&] {
+              return slots[k].found.size() > taken || slots[k].done || cancelled;
+            });
+            if (!ready) {
+              lock.unlock();
+              visitor_.progress(share(k));
+              continue;
+            }
+            if (cancelled && !slots[k].done) {
+              goOn = false;
+              break;
+            }
+            batch.assign(slots[k].found.begin() + static_cast<std::ptrdiff_t>(taken),
+                         slots[k].found.end());
+            taken = slots[k].found.size();
+            done = slots[k].done;
           }
+          for (const Isomer& f : batch) {
+            ++count_;
+            if (!visitor_.visit(f) || allFound()) {
+              goOn = false;
+              break;
+            }
+          }
+          if (done) break;
         }
-        std::vector<Isomer>().swap(slots[k].found);
-        visitor_.progress(progressFrom + (progressTo - progressFrom) * static_cast<double>(k + 1) /
-                                             static_cast<double>(slots.size()));
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          std::vector<Isomer>().swap(slots[k].found);
+        }
+        visitor_.progress(share(k + 1));
         std::lock_guard<std::mutex> lock(mutex_);
         visited_ = k + 1;
         changed_.notify_all();

@@ -222,16 +222,26 @@ void forgetIsomerIndexes(int atoms) {
   }
 }
 
-cages::Isomer findIsomer(int atoms, bool isolatedPentagons, long number, Progress& progress) {
+bool findIsomer(int atoms, bool isolatedPentagons, long number, Progress& progress,
+                cages::Isomer& isomer, long& count) {
+  const long published = cages::publishedCount(atoms, isolatedPentagons);
+  if (published >= 0 && number > published) {
+    count = published;
+    return false;
+  }
   IsomerIndex index;
   char path[kPathSize];
-  const long published = cages::publishedCount(atoms, isolatedPentagons);
-  const bool whole = published < 0 || published <= cages::kLargestWholeSearch;
-  if (whole || (indexPath(atoms, isolatedPentagons, path) &&
-                readIndexFile(path, atoms, isolatedPentagons, index))) {
-    if (index.count() == 0) loadIsomerIndex(atoms, isolatedPentagons, progress, index);
-  } else {
-    search(atoms, isolatedPentagons, number, progress, index);
+  const bool cached = indexPath(atoms, isolatedPentagons, path);
+  if (!(cached && readIndexFile(path, atoms, isolatedPentagons, index))) {
+    if (published >= 0 && published <= cages::kLargestWholeSearch) {
+      search(atoms, isolatedPentagons, 0, progress, index);
+      if (cached) keepIndexFile(path, index);
+    } else {
+      search(atoms, isolatedPentagons, number, progress, index);
+    }
   }
-  return index.at(number - 1);
+  count = index.count();
+  if (number > count) return false;
+  isomer = index.at(number - 1);
+  return true;
 }

@@ -28,10 +28,12 @@ struct IsomerIndex {
 // that cannot be written costs only the time.
 void loadIsomerIndex(int atoms, bool isolatedPentagons, Progress& progress, IsomerIndex& index);
 
-// Isomer `number` (from 1, at most the size's count) of C_atoms in spiral order: from the
-// kept index, or searched as loadIsomerIndex does (then kept), or, for a size of more than
-// kLargestWholeSearch isomers, by a search that stops there.
-cages::Isomer findIsomer(int atoms, bool isolatedPentagons, long number, Progress& progress);
+// Isomer `number` (from 1) of C_atoms in spiral order: from the kept index, or searched as
+// loadIsomerIndex does (then kept) for a size of at most kLargestWholeSearch published
+// isomers, or else by a search that stops there. False when the size has fewer; `count`
+// is then how many it has.
+bool findIsomer(int atoms, bool isolatedPentagons, long number, Progress& progress,
+                cages::Isomer& isomer, long& count);
 
 // Removes the kept indexes of C_atoms, both kinds: for an index that reads back whole but
 // names an isomer whose spiral does not wind up.

@@ -30,12 +30,15 @@ bool checkSize(const IsomerLabel& label, Message& message) {
                label.atoms);
     return false;
   }
-  if (label.form == LabelForm::kSpiral && label.atoms > cages::kLargestSpiralCage) {
+  // The Ih cage of a size is found without numbering its isomers (isomer_lookup.h).
+  const bool icosahedral = label.form == LabelForm::kGroup && label.group == cages::PointGroup::Ih;
+  if ((label.form == LabelForm::kSpiral || icosahedral) &&
+      label.atoms > cages::kLargestSpiralCage) {
     setMessage(message, "cages built from a spiral have at most %d atoms",
                cages::kLargestSpiralCage);
     return false;
   }
-  if (label.form != LabelForm::kSpiral && label.atoms > cages::kLargestNumbered) {
+  if (label.form != LabelForm::kSpiral && !icosahedral && label.atoms > cages::kLargestNumbered) {
     setMessage(message,
                "the isomers of C%d cannot be numbered in spiral order, since from C380 on some "
                "have no face spiral; give the cage by its spiral (C%d:p1,...,p12)",

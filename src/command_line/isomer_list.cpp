@@ -8,11 +8,33 @@
 #include <vector>
 
 #include "cage_build.h"
+#include "command.h"
 #include "isomer_index.h"
 #include "progress_line.h"
 #include "report.h"
+#include "search_cost.h"
+
+namespace {
+
+// Whether the listing's search can end in reasonable time; if not, says so, with --ipr
+// where that could.
+bool affordable(int atoms, bool isolatedPentagons) {
+  const SearchCost cost = searchCost(atoms, isolatedPentagons, 0);
+  if (cost.seconds <= kLongestSearch) return true;
+  const bool iprWould = !isolatedPentagons && searchCost(atoms, true, 0).seconds <= kLongestSearch;
+  Message message;
+  setMessage(message, "--list C%d: C%d has about %.3g %sisomers, too many to list (some %s)%s",
+             atoms, atoms, cost.isomers, isolatedPentagons ? "IPR " : "",
+             spokenDuration(cost.seconds).c_str(),
+             iprWould ? "; --ipr lists the IPR ones alone" : "");
+  report(message);
+  return false;
+}
+
+}  // namespace
 
 int listIsomers(int atoms, bool isolatedPentagons) {
+  if (!affordable(atoms, isolatedPentagons)) return kWrongCommandLine;
   IsomerIndex index;
   ProgressLine progress;
   loadIsomerIndex(atoms, isolatedPentagons, progress, index);

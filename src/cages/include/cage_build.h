@@ -23,6 +23,13 @@ struct BuiltCage {
 // `why`, if the spiral does not close or no relaxed cage passes the checks.
 bool buildCage(const FaceSpiral& spiral, BuiltCage& cage, std::string& why);
 
+// The fullerene of `atoms` atoms with the point group Ih, where there is one: the
+// Goldberg-Coxeter cage (h, 0) or (h, h), of 20h² or 60h² atoms (Goldberg, Tohoku Math. J.
+// 43, 104 (1937); Coxeter 1971), the only Ih fullerene of its size, by its canonical spiral.
+// False for a size that has none (or whose cage has no face spiral). Found without a
+// search of the size's isomers.
+bool icosahedralSpiral(int atoms, FaceSpiral& spiral);
+
 // The neutral cage's frontier in simple Hückel theory: whether its shell is closed, and the
 // gap from the highest occupied to the lowest empty level in units of |β| (0 when the
 // shell is partly filled).
