@@ -84,8 +84,13 @@ std::vector<Vec3> distanceCoordinates(const std::vector<std::array<int, 3>>& nei
         std::sqrt(std::max(level[n - 1 - axis], 0.0)) * solver.eigenvectors().col(n - 1 - axis);
   // Then stress majorisation (Gansner, Koren and North, Graph Drawing 2004), which weighs
   // near atoms most and so unbends what classical scaling curls up, as along a long tube.
+  // It stops once no atom moves more than a thousandth of a bond in a sweep: the force
+  // field's relaxation takes the layout from there.
   const int sweeps = 300;
-  for (int sweep = 0; sweep < sweeps; ++sweep)
+  const double settled = 1e-3;  // in bonds, the graph's distance unit
+  double moved = settled + 1.0;
+  for (int sweep = 0; sweep < sweeps && moved > settled; ++sweep) {
+    moved = 0.0;
     for (int i = 0; i < n; ++i) {
       Eigen::RowVector3d sum = Eigen::RowVector3d::Zero();
       double weights = 0.0;
@@ -97,8 +102,11 @@ std::vector<Vec3> distanceCoordinates(const std::vector<std::array<int, 3>>& nei
         sum += w * (x.row(j) + (length > 0.0 ? d / length : 0.0) * apart);
         weights += w;
       }
-      x.row(i) = sum / weights;
+      const Eigen::RowVector3d next = sum / weights;
+      moved = std::max(moved, (next - x.row(i)).norm());
+      x.row(i) = next;
     }
+  }
   std::vector<Vec3> atoms(n);
   for (int i = 0; i < n; ++i) atoms[i] = x.row(i).transpose();
   scaleToGraphite(atoms, neighbours);

@@ -90,14 +90,23 @@ std::vector<Mat3> realisedOperations(const Cage& cage) {
 // good to about that over the cage's radius; no other operation comes near the identity.
 bool isIdentity(const Mat3& m) { return (m - Mat3::Identity()).cwiseAbs().maxCoeff() < 1e-3; }
 
+bool proper(const Mat3& m) { return m.determinant() > 0.0; }
+
+// The order of a fitted operation, read from its angle: the smallest k that turns it (or,
+// mirroring, the rotation -m; then k is even) a whole number of times. The fit gives the
+// angle to about a thousandth of a radian; powers of the matrix would gather that error k
+// times over, which on a long thin tube comes past any tolerance.
 int elementOrder(const Mat3& m) {
-  Mat3 power = m;
-  for (int k = 1; k <= 12; ++k, power = power * m)
-    if (isIdentity(power)) return k;
+  const bool isProper = proper(m);
+  const Mat3 rotation = isProper ? m : Mat3(-m);
+  const double angle = std::acos(std::clamp((rotation.trace() - 1.0) / 2.0, -1.0, 1.0));
+  constexpr double kTurn = 2.0 * 3.14159265358979323846;
+  for (int k = isProper ? 1 : 2; k <= 12; k += isProper ? 1 : 2) {
+    const double turns = k * angle / kTurn;
+    if (std::abs(turns - std::round(turns)) * kTurn < 0.05) return k;
+  }
   throw std::runtime_error("a symmetry operation of order above 12");
 }
-
-bool proper(const Mat3& m) { return m.determinant() > 0.0; }
 
 bool isInversion(const Mat3& m) { return isIdentity(-m); }
 

@@ -4,6 +4,7 @@
 #include "cage_build.h"
 #include "cage_geometry.h"
 #include "isomer_enumeration.h"
+#include "size_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,25 @@ TEST(Builder, BuildsALongTubeFromTheGraphsDistances) {
       << why;
   EXPECT_EQ(cage.group, PointGroup::D5d);
   EXPECT_EQ(cage.atoms.size(), 460u);
+}
+
+// The longest tubes, up to the largest cage built from a spiral: C60's caps with belts of
+// ten atoms between, D5d or D5h as the belts are even or odd in number. Each builds in its
+// group, as the shorter ones do.
+TEST(Builder, BuildsTubesUpToTheLargestSpiralCage) {
+  for (const int atoms : {1000, 1490, kLargestSpiralCage - 10}) {
+    const int faces = atoms / 2 + 2;
+    const bool d5h = (atoms - 60) / 10 % 2 == 1;
+    const int last = d5h ? faces - 10 : faces - 14;
+    const FaceSpiral tube{
+        atoms, {1, 7, 9, 11, 13, 15, last, last + 2, last + 4, last + 6, last + 8, faces}
+    };
+    BuiltCage cage;
+    std::string why;
+    ASSERT_TRUE(buildCage(tube, cage, why)) << "C" << atoms << ": " << why;
+    EXPECT_EQ(cage.group, d5h ? PointGroup::D5h : PointGroup::D5d) << "C" << atoms;
+    EXPECT_EQ(cage.atoms.size(), static_cast<std::size_t>(atoms));
+  }
 }
 
 // Td-C100, whose spirals all start at hexagons, builds in its group.

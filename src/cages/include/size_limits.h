@@ -20,7 +20,7 @@ inline constexpr long kMostIndexedIsomers = 20000000;
 
 // The largest cage built from a spiral: its relaxation takes seconds, and time and
 // memory grow with the cube and the square of the atoms.
-inline constexpr int kLargestSpiralCage = 3000;
+inline constexpr int kLargestSpiralCage = 2000;
 
 }  // namespace cages
 
