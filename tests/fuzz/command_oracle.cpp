@@ -84,8 +84,8 @@ std::optional<ReferenceAtom> referenceAtom(const std::string& line) {
 
 bool isEmptyLine(const std::string& line) { return fieldsOf(line).empty(); }
 
-// The atoms of a coordinate file, or nothing when it must be refused.
-std::optional<ReferenceAtoms> referenceAtoms(std::string text) {
+// The atom lines of a coordinate file, or nothing when one is wrong.
+std::optional<ReferenceAtoms> referenceAtomLines(std::string text) {
   if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) return std::nullopt;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   text = text.substr(0, text.find('\x1A'));
@@ -125,6 +125,26 @@ std::optional<ReferenceAtoms> referenceAtoms(std::string text) {
   return atoms;
 }
 
+// Whether two of the atoms are closer than 0.5 A: one atom written twice.
+bool hasAtomWrittenTwice(const ReferenceAtoms& atoms) {
+  for (std::size_t i = 0; i < atoms.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      double squared = 0.0;
+      for (int axis = 0; axis < 3; ++axis) {
+        const double apart = atoms[i].position[axis] - atoms[j].position[axis];
+        squared += apart * apart;
+      }
+      if (std::sqrt(squared) < 0.5) return true;
+    }
+  return false;
+}
+
+// The atoms of a coordinate file, or nothing when it must be refused.
+std::optional<ReferenceAtoms> referenceAtoms(const std::string& text) {
+  std::optional<ReferenceAtoms> atoms = referenceAtomLines(text);
+  if (atoms && hasAtomWrittenTwice(*atoms)) return std::nullopt;
+  return atoms;
+}
 std::string atomLines(const ReferenceAtoms& atoms, const char* lineEnd) {
   std::string text;
   for (const ReferenceAtom& atom : atoms) {
