@@ -188,9 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "endohedral: CAGE 'C60-" + std::string(196, '7') +
                               "\xE2\x80\xA6' is not a cage's label (see --list) or an existing "
                               "XYZ file\n"},
-        // As long as a Windows command line may be (32767 characters).
+        // Far past any path's length, and within what the Windows tests' command shell
+        // passes on (8191 characters).
         IsomerRefusalCase{"VeryLongLabel",
-                          {std::string(20000, 'C')},
+                          {std::string(5000, 'C')},
                           "endohedral: CAGE '" + std::string(200, 'C') +
                               "\xE2\x80\xA6' is not a cage's label (see --list) or an existing "
                               "XYZ file\n"},
