@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "isomer_counts.h"
 #include "size_limits.h"
@@ -18,10 +19,13 @@ struct Growth {
 };
 
 Growth growthOf(bool isolatedPentagons) {
-  const int last = isolatedPentagons ? 200 : 120;
-  const double lastCount = static_cast<double>(cages::publishedCount(last, isolatedPentagons));
-  const double before = static_cast<double>(cages::publishedCount(last - 20, isolatedPentagons));
-  return {last, lastCount, std::log(lastCount / before) / std::log(last / (last - 20.0))};
+  const cages::IsomerCount& last = isolatedPentagons ? std::end(cages::kIsolatedPentagonIsomers)[-1]
+                                                     : std::end(cages::kAllIsomers)[-1];
+  const double lastCount = static_cast<double>(last.count);
+  const double before =
+      static_cast<double>(cages::publishedCount(last.atoms - 20, isolatedPentagons));
+  return {last.atoms, lastCount,
+          std::log(lastCount / before) / std::log(last.atoms / (last.atoms - 20.0))};
 }
 
 // Seconds the whole search of the size takes: for all isomers 2.6 µs for each isomer and
